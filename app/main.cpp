@@ -1,0 +1,34 @@
+// The program entry: the window, the callbacks, the one-time set-up, the banner, the loop.
+#include <cstdio>
+
+#include "app/gl_setup.h"
+#include "app/scene_state.h"
+#include "gfx/gl_api.h"
+#include "input/keyboard.h"
+#include "render/frame.h"
+
+int main(int argc, char** argv) {
+  gfx::glutInit(&argc, argv);
+  // A window manager's close returns from the loop, so it ends with status 1 like every other
+  // normal end, instead of freeglut's own exit with 0.
+  gfx::glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_GLUTMAINLOOP_RETURNS);
+  gfx::glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
+  gfx::glutInitWindowSize(scene.windowWidth, scene.windowHeight);
+  scene.windowId = gfx::glutCreateWindow("Talvern Net: OpenGL Demo -- D.Vessick");
+  gfx::glutDisplayFunc(displayFrame);
+  gfx::glutIdleFunc(displayFrame);  // draws continuously whenever no events are pending
+  gfx::glutReshapeFunc(onReshape);
+  gfx::glutKeyboardFunc(onKey);
+  gfx::glutSpecialFunc(onSpecialKey);
+  initGraphics(scene.windowWidth, scene.windowHeight);
+
+  std::printf("\nTalvern Net: OpenGL Demo -- D.Vessick\n\n");
+  std::printf("Use arrow keys to rotate, 'R' to reverse, 'S' to stop.\n");
+  std::printf("Page up/down will move cube away from/towards camera.\n\n");
+  std::printf("Use first letter of shown display mode settings to alter.\n\n");
+  std::printf("Q or [Esc] to quit; OpenGL window must have focus for input.\n");
+  std::fflush(stdout);
+
+  gfx::glutMainLoop();
+  return 1;
+}

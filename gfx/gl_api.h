@@ -1,0 +1,91 @@
+// The only door to OpenGL, GLU and GLUT. Every entry point and data symbol the program uses
+// is one row of the table below; the loader resolves them all with dlopen before main runs.
+// Call sites read gfx::glEnable(GL_BLEND), so a grep for the GL name finds every use.
+#pragma once
+
+#include <GL/freeglut.h>
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+enum class GfxLibrary { GL, GLU, GLUT };
+
+// One row per symbol: the library that provides it, then its name as the headers declare it.
+// The pointer type of each row comes from the system header, so a mismatch cannot compile.
+// clang-format off
+#define GFX_SYMBOLS(X)                       \
+  /* window and events */                    \
+  X(GLUT, glutInit)                          \
+  X(GLUT, glutInitDisplayMode)               \
+  X(GLUT, glutInitWindowSize)                \
+  X(GLUT, glutCreateWindow)                  \
+  X(GLUT, glutDisplayFunc)                   \
+  X(GLUT, glutIdleFunc)                      \
+  X(GLUT, glutReshapeFunc)                   \
+  X(GLUT, glutKeyboardFunc)                  \
+  X(GLUT, glutSpecialFunc)                   \
+  X(GLUT, glutSetOption)                     \
+  X(GLUT, glutMainLoop)                      \
+  X(GLUT, glutMainLoopEvent)                 \
+  X(GLUT, glutReshapeWindow)                 \
+  X(GLUT, glutSwapBuffers)                   \
+  X(GLUT, glutDestroyWindow)                 \
+  /* text */                                 \
+  X(GLUT, glutBitmapCharacter)               \
+  X(GLUT, glutBitmapHelvetica12)             \
+  /* fixed state */                          \
+  X(GL,   glClearColor)                      \
+  X(GL,   glClearDepth)                      \
+  X(GL,   glDepthFunc)                       \
+  X(GL,   glShadeModel)                      \
+  X(GL,   glLightfv)                         \
+  X(GL,   glColorMaterial)                   \
+  X(GL,   glEnable)                          \
+  X(GL,   glDisable)                         \
+  X(GL,   glBlendFunc)                       \
+  /* matrices */                             \
+  X(GL,   glViewport)                        \
+  X(GL,   glMatrixMode)                      \
+  X(GL,   glLoadIdentity)                    \
+  X(GL,   glPushMatrix)                      \
+  X(GL,   glPopMatrix)                       \
+  X(GL,   glTranslatef)                      \
+  X(GL,   glRotatef)                         \
+  X(GL,   glOrtho)                           \
+  X(GLU,  gluPerspective)                    \
+  /* drawing */                              \
+  X(GL,   glClear)                           \
+  X(GL,   glBegin)                           \
+  X(GL,   glEnd)                             \
+  X(GL,   glNormal3f)                        \
+  X(GL,   glColor4f)                         \
+  X(GL,   glTexCoord2f)                      \
+  X(GL,   glVertex3f)                        \
+  X(GL,   glRasterPos2f)                     \
+  /* texture */                              \
+  X(GL,   glGenTextures)                     \
+  X(GL,   glBindTexture)                     \
+  X(GLU,  gluBuild2DMipmaps)                 \
+  X(GL,   glTexParameterf)                   \
+  X(GL,   glTexEnvf)                         \
+  X(GL,   glTexEnvi)                         \
+  /* read-back, for the tests and the benchmark */ \
+  X(GL,   glFinish)                          \
+  X(GL,   glReadBuffer)                      \
+  X(GL,   glReadPixels)                      \
+  X(GL,   glPixelStorei)                     \
+  X(GL,   glIsEnabled)                       \
+  X(GL,   glGetIntegerv)                     \
+  X(GL,   glGetFloatv)                       \
+  X(GL,   glGetLightfv)                      \
+  X(GL,   glGetTexEnviv)                     \
+  X(GL,   glGetTexParameteriv)               \
+  X(GL,   glGetTexLevelParameteriv)
+// clang-format on
+
+namespace gfx {
+
+#define GFX_DECLARE(library, name) extern decltype(&::name) name;
+GFX_SYMBOLS(GFX_DECLARE)
+#undef GFX_DECLARE
+
+}  // namespace gfx
