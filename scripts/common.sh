@@ -1,0 +1,51 @@
+# Shared by the scripts: installing missing Debian packages, and a private virtual display.
+
+# Installs whichever of the named packages are missing; asks for root only when it must.
+ensure_packages() {
+  local missing=() package
+  for package in "$@"; do
+    dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null | grep -qx installed ||
+      missing+=("$package")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  echo "Installing ${missing[*]}" >&2
+  "${sudo[@]}" apt-get update -qq
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >&2
+}
+
+# The packages that building and running the demo needs.
+DEMO_PACKAGES=(cmake make g++ freeglut3-dev libglu1-mesa-dev libgl1-mesa-dri)
+# What a display-less machine needs on top: a virtual display, keys, and screenshots.
+HEADLESS_PACKAGES=(xvfb xdotool x11-utils imagemagick)
+
+# Starts Xvfb on a display number it picks itself, and exports DISPLAY once it answers.
+# The caller stops it with stop_xvfb, from a trap, so that it goes on success and failure.
+start_xvfb() {
+  local ready
+  ready=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$ready" 2>/dev/null &
+  XVFB_PID=$!
+  local waited=0
+  until [ -s "$ready" ] && xdpyinfo -display ":$(cat "$ready")" >/dev/null 2>&1; do
+    if ! kill -0 "$XVFB_PID" 2>/dev/null || [ $waited -ge 100 ]; then
+      echo "Xvfb did not start" >&2
+      rm -f "$ready"
+      return 1
+    fi
+    sleep 0.1
+    waited=$((waited + 1))
+  done
+  export DISPLAY=":$(cat "$ready")"
+  rm -f "$ready"
+}
+
+stop_xvfb() {
+  if [ -n "${XVFB_PID:-}" ]; then
+    kill "$XVFB_PID" 2>/dev/null
+    wait "$XVFB_PID" 2>/dev/null
+    XVFB_PID=
+  fi
+  return 0
+}
