@@ -1,0 +1,113 @@
+// The frame-rate counter against a clock the test sets, and the real
+// elapsed-time clock behind it.
+#include "render/frame_rate.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <thread>
+
+#include "app/scene_state.h"
+
+namespace {
+
+std::uint32_t clockReading = 0;
+int clockReads = 0;
+
+std::uint32_t testClock() {
+  ++clockReads;
+  return clockReading;
+}
+
+// Counts 99 frames, checking that nothing but the count moves, then the 100th,
+// which must read the clock exactly once and start the next block at that
+// reading.
+void countBlock(std::uint32_t reading) {
+  const int figureBefore = scene.framesPerSecond;
+  const std::uint32_t startBefore = scene.fpsIntervalStart;
+  clockReading = reading;
+  clockReads = 0;
+  for (int frame = 1; frame <= 99; ++frame) {
+    countFrame(testClock);
+    ASSERT_EQ(scene.frameCount, frame);
+    ASSERT_EQ(scene.framesPerSecond, figureBefore) << "after frame " << frame;
+    ASSERT_EQ(scene.fpsIntervalStart, startBefore) << "after frame " << frame;
+  }
+  ASSERT_EQ(clockReads, 0) << "the clock is read only on the 100th frame";
+  countFrame(testClock);
+  EXPECT_EQ(clockReads, 1);
+  EXPECT_EQ(scene.frameCount, 0);
+  EXPECT_EQ(scene.fpsIntervalStart, reading);
+}
+
+struct BlockCase {
+  std::uint32_t start;
+  std::uint32_t reading;
+  int figure;
+};
+
+// 10000 / elapsed hundredths, rounded down; under one hundredth reads as the
+// clock's limit.
+// clang-format off
+constexpr BlockCase kBlockCases[] = {
+  {0,          100,        100  },
+  {0,          199,        50   },
+  {0,          250,        40   },
+  {0,          50,         200  },
+  {0,          1,          10000},
+  {0,          0,          10000},
+  {1000,       1000,       10000},  // the same reading twice, away from zero
+  {0,          10000,      1    },
+  {0,          10001,      0    },
+  {0xFFFFFFF0, 0x00000050, 104  },  // 96 hundredths across the wrap of the clock
+};
+// clang-format on
+
+TEST(CountFrame, FigureOfOneBlock) {
+  for (const BlockCase &c : kBlockCases) {
+    SCOPED_TRACE(testing::Message()
+                 << "start " << c.start << ", reading " << c.reading);
+    scene = SceneState{};
+    scene.fpsIntervalStart = c.start;
+    countBlock(c.reading);
+    EXPECT_EQ(scene.framesPerSecond, c.figure);
+  }
+}
+
+TEST(CountFrame, FirstBlockFromProcessStartThenEachFromTheLast) {
+  scene = SceneState{};
+  EXPECT_EQ(scene.framesPerSecond, 0);
+  countBlock(
+      150); // the first block started at 0, the clock's value at process start
+  EXPECT_EQ(scene.framesPerSecond, 66);
+  countBlock(400); // 250 hundredths after the first block ended
+  EXPECT_EQ(scene.framesPerSecond, 40);
+}
+
+TEST(ElapsedHundredths, CountsHundredthsFromProcessStart) {
+  const auto before = std::chrono::steady_clock::now();
+  const std::uint32_t first = elapsedHundredths();
+  // Only library loading and test start-up came before; a clock counted from
+  // boot or from the epoch, or in other units, would be far off.
+  EXPECT_LT(first, 100u);
+
+  std::uint32_t last = first;
+  while (std::chrono::steady_clock::now() - before <
+         std::chrono::milliseconds(300)) {
+    const std::uint32_t now = elapsedHundredths();
+    ASSERT_GE(now, last);
+    last = now;
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  const std::uint32_t after = elapsedHundredths();
+  const auto took = std::chrono::steady_clock::now() - before;
+  const auto tookHundredths =
+      std::chrono::duration_cast<std::chrono::milliseconds>(took).count() / 10;
+  // Truncation to whole hundredths makes each reading up to one hundredth
+  // early.
+  EXPECT_NEAR(static_cast<double>(after - first),
+              static_cast<double>(tookHundredths), 1.0);
+}
+
+} // namespace
