@@ -61,28 +61,6 @@ void setCapability(GLenum capability, bool on) {
   }
 }
 
-void applyRenderModes() {
-  setCapability(GL_TEXTURE_2D, scene.texturingOn != 0);
-  setCapability(GL_LIGHTING, scene.lightingOn != 0);
-  gfx::glBlendFunc(GL_SRC_ALPHA, scene.additiveAlphaOn != 0 ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-  // Translucent faces must not hide the faces drawn before them.
-  setCapability(GL_DEPTH_TEST, scene.blendingOn == 0);
-  const bool filtered = scene.filteringOn != 0;
-  gfx::glTexParameterf(
-      GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-      filtered ? GLfloat{GL_LINEAR_MIPMAP_LINEAR} : GLfloat{GL_NEAREST_MIPMAP_NEAREST});
-  gfx::glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER,
-                       filtered ? GLfloat{GL_LINEAR} : GLfloat{GL_NEAREST});
-}
-
-void setTransform() {
-  gfx::glMatrixMode(GL_MODELVIEW);
-  gfx::glLoadIdentity();
-  gfx::glTranslatef(0.0f, 0.0f, scene.depthOffset);
-  gfx::glRotatef(scene.angleX, 1.0f, 0.0f, 0.0f);
-  gfx::glRotatef(scene.angleY, 0.0f, 1.0f, 0.0f);
-}
-
 void drawCube() {
   gfx::glBegin(GL_QUADS);
   for (const CubeFace& face : kCubeFaces) {
@@ -104,6 +82,28 @@ void drawCube() {
 
 }  // namespace
 
+void applyRenderModes() {
+  setCapability(GL_TEXTURE_2D, scene.texturingOn != 0);
+  setCapability(GL_LIGHTING, scene.lightingOn != 0);
+  gfx::glBlendFunc(GL_SRC_ALPHA, scene.additiveAlphaOn != 0 ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+  // Translucent faces must not hide the faces drawn before them.
+  setCapability(GL_DEPTH_TEST, scene.blendingOn == 0);
+  const bool filtered = scene.filteringOn != 0;
+  gfx::glTexParameterf(
+      GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+      filtered ? GLfloat{GL_LINEAR_MIPMAP_LINEAR} : GLfloat{GL_NEAREST_MIPMAP_NEAREST});
+  gfx::glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER,
+                       filtered ? GLfloat{GL_LINEAR} : GLfloat{GL_NEAREST});
+}
+
+void setCubeTransform() {
+  gfx::glMatrixMode(GL_MODELVIEW);
+  gfx::glLoadIdentity();
+  gfx::glTranslatef(0.0f, 0.0f, scene.depthOffset);
+  gfx::glRotatef(scene.angleX, 1.0f, 0.0f, 0.0f);
+  gfx::glRotatef(scene.angleY, 0.0f, 1.0f, 0.0f);
+}
+
 float advanceAngle(float angle, float spin) {
   const float advanced = angle + spin;
   // fmod is exact, so within one turn the angle is what plain addition gives.
@@ -112,7 +112,7 @@ float advanceAngle(float angle, float spin) {
 
 void drawFrame() {
   applyRenderModes();
-  setTransform();
+  setCubeTransform();
   gfx::glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   drawCube();
   drawStatusOverlay();

@@ -8,5 +8,11 @@ void displayFrame();
 // Everything displayFrame draws before its swap, so that the back buffer can be read back.
 void drawFrame();
 
+// The first two steps of drawFrame, apart so that the state they set can be queried before
+// the overlay changes it: the GL state that follows the five mode flags, and the cube's
+// model-view transform.
+void applyRenderModes();
+void setCubeTransform();
+
 // angle + spin in single precision, folded back within one turn so the spin never stalls.
 float advanceAngle(float angle, float spin);
