@@ -29,6 +29,7 @@ enum class GfxLibrary { GL, GLU, GLUT };
   X(GLUT, glutReshapeWindow)                 \
   X(GLUT, glutSwapBuffers)                   \
   X(GLUT, glutDestroyWindow)                 \
+  X(GLUT, glutGetWindow)                     \
   /* text */                                 \
   X(GLUT, glutBitmapCharacter)               \
   X(GLUT, glutBitmapHelvetica12)             \

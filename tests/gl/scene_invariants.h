@@ -1,0 +1,65 @@
+// What must hold between any two callbacks, whatever keys and sizes the demo was given: the
+// scene state's own ranges and the GL state that follows it. Shared by the in-process tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/scene_state.h"
+#include "gfx/gl_api.h"
+
+inline testing::AssertionResult sceneInvariantsHold() {
+  const struct {
+    const char* name;
+    int value;
+  } flags[] = {
+      {"lightingOn", scene.lightingOn},           {"blendingOn", scene.blendingOn},
+      {"texturingOn", scene.texturingOn},         {"filteringOn", scene.filteringOn},
+      {"additiveAlphaOn", scene.additiveAlphaOn},
+  };
+  for (const auto& flag : flags) {
+    if (flag.value != 0 && flag.value != 1)
+      return testing::AssertionFailure() << flag.name << " is " << flag.value;
+  }
+
+  if (scene.envModeIndex < 0 || scene.envModeIndex >= kEnvModeCount)
+    return testing::AssertionFailure() << "envModeIndex is " << scene.envModeIndex;
+  GLint envMode = 0;
+  gfx::glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &envMode);
+  if (envMode != envModeValues[scene.envModeIndex])
+    return testing::AssertionFailure() << "GL environment mode 0x" << std::hex << envMode
+                                       << " with envModeIndex " << std::dec << scene.envModeIndex;
+
+  const bool blendEnabled = gfx::glIsEnabled(GL_BLEND) == GL_TRUE;
+  if (blendEnabled != (scene.blendingOn == 1))
+    return testing::AssertionFailure()
+           << "GL_BLEND " << blendEnabled << " with blendingOn " << scene.blendingOn;
+
+  if (scene.windowHeight == 0)
+    return testing::AssertionFailure() << "windowHeight is 0";
+  GLint viewport[4] = {};
+  gfx::glGetIntegerv(GL_VIEWPORT, viewport);
+  if (viewport[0] != 0 || viewport[1] != 0 || viewport[2] != scene.windowWidth ||
+      viewport[3] != scene.windowHeight)
+    return testing::AssertionFailure() << "viewport " << viewport[0] << ", " << viewport[1] << ", "
+                                       << viewport[2] << ", " << viewport[3] << " for a window of "
+                                       << scene.windowWidth << " by " << scene.windowHeight;
+  // GLU leaves the projection alone for an aspect ratio of 0, so only a real width has one.
+  if (scene.windowWidth > 0) {
+    GLfloat projection[16] = {};
+    gfx::glGetFloatv(GL_PROJECTION_MATRIX, projection);
+    const double aspect = static_cast<double>(projection[5]) / projection[0];
+    const double expected = static_cast<double>(scene.windowWidth) / scene.windowHeight;
+    if (!(std::fabs(aspect / expected - 1.0) < 1e-5))
+      return testing::AssertionFailure() << "projection aspect " << aspect << " for a window of "
+                                         << scene.windowWidth << " by " << scene.windowHeight;
+  }
+
+  const float angles[] = {scene.angleX, scene.angleY};
+  for (float angle : angles) {
+    if (!std::isfinite(angle) || std::fabs(angle) >= 360.0f)
+      return testing::AssertionFailure() << "angle " << angle << " is not within one turn";
+  }
+  return testing::AssertionSuccess();
+}
