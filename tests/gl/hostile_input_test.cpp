@@ -70,7 +70,10 @@ constexpr int kEdgeSizes[][2] = {
 };
 // clang-format on
 
-testing::AssertionResult windowIs(int width, int height) {
+// The invariants, and the size onReshape was last given, with 0 height replaced by 1.
+testing::AssertionResult everythingHolds(int width, int height) {
+  if (testing::AssertionResult ok = sceneInvariantsHold(); !ok)
+    return ok;
   const int expectedHeight = height == 0 ? 1 : height;
   if (scene.windowWidth == width && scene.windowHeight == expectedHeight)
     return testing::AssertionSuccess();
@@ -95,31 +98,26 @@ testing::AssertionResult runHostileStream() {
     } else {
       onKey(static_cast<unsigned char>(key.code), 0, 0);
     }
-    if (testing::AssertionResult ok = sceneInvariantsHold(); !ok)
+    if (testing::AssertionResult ok = everythingHolds(width, height); !ok)
       return ok << " after command " << step << " (" << (key.special ? "special " : "key ")
                 << key.code << ")";
+    if (step % kCommandsPerResize != kCommandsPerResize - 1)
+      continue;
 
-    if (step % kCommandsPerResize == kCommandsPerResize - 1) {
-      if (resizes < static_cast<int>(std::size(kEdgeSizes))) {
-        width = kEdgeSizes[resizes][0];
-        height = kEdgeSizes[resizes][1];
-      } else {
-        width = pickSize(random);
-        height = pickTenth(random) == 0 ? 0 : pickSize(random);
-      }
-      ++resizes;
-      onReshape(width, height);
-      if (testing::AssertionResult ok = sceneInvariantsHold(); !ok)
-        return ok << " after resize " << resizes;
+    if (resizes < static_cast<int>(std::size(kEdgeSizes))) {
+      width = kEdgeSizes[resizes][0];
+      height = kEdgeSizes[resizes][1];
+    } else {
+      width = pickSize(random);
+      height = pickTenth(random) == 0 ? 0 : pickSize(random);
     }
-    if (testing::AssertionResult ok = windowIs(width, height); !ok)
-      return ok << " at command " << step;
-
-    if (step % kCommandsPerResize == kCommandsPerResize - 1) {
-      displayFrame();
-      if (testing::AssertionResult ok = sceneInvariantsHold(); !ok)
-        return ok << " after the frame following resize " << resizes;
-    }
+    ++resizes;
+    onReshape(width, height);
+    if (testing::AssertionResult ok = everythingHolds(width, height); !ok)
+      return ok << " after resize " << resizes;
+    displayFrame();
+    if (testing::AssertionResult ok = everythingHolds(width, height); !ok)
+      return ok << " after the frame following resize " << resizes;
   }
   return testing::AssertionSuccess();
 }
