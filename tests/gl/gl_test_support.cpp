@@ -81,6 +81,9 @@ std::vector<Rgba> readBackBuffer() {
 void resizeWindow(int width, int height) {
   gfx::glutReshapeWindow(width, height);
   pumpUntil([&] { return scene.windowWidth == width && scene.windowHeight == height; });
+  // Mesa's software rasteriser takes the window's new size for its buffers only at a swap;
+  // without one the next frame would still be drawn into a back buffer of the old size.
+  gfx::glutSwapBuffers();
 }
 
 int main(int argc, char** argv) {

@@ -16,7 +16,8 @@ struct Rgba {
 Rgba pixelAt(int x, int y);
 std::vector<Rgba> readBackBuffer();  // the whole window, bottom row first
 
-// Resizes the real window through the X server and waits until onReshape has seen the size.
+// Resizes the real window through the X server and waits until onReshape has seen the size;
+// the next frame is drawn into a back buffer of that size.
 void resizeWindow(int width, int height);
 
 // Handles whatever the X server has sent, without drawing a frame.
