@@ -1,5 +1,4 @@
-// The frame-rate counter against a clock the test sets, and the real
-// elapsed-time clock behind it.
+// The frame-rate counter against a clock the test sets, and the real elapsed-time clock behind it.
 #include "render/frame_rate.h"
 
 #include <gtest/gtest.h>
@@ -20,9 +19,8 @@ std::uint32_t testClock() {
   return clockReading;
 }
 
-// Counts 99 frames, checking that nothing but the count moves, then the 100th,
-// which must read the clock exactly once and start the next block at that
-// reading.
+// Counts 99 frames, checking that nothing but the count moves, then the 100th, which must read the
+// clock exactly once and start the next block at that reading.
 void countBlock(std::uint32_t reading) {
   const int figureBefore = scene.framesPerSecond;
   const std::uint32_t startBefore = scene.fpsIntervalStart;
@@ -47,8 +45,7 @@ struct BlockCase {
   int figure;
 };
 
-// 10000 / elapsed hundredths, rounded down; under one hundredth reads as the
-// clock's limit.
+// 10000 / elapsed hundredths, rounded down; under one hundredth reads as the clock's limit.
 // clang-format off
 constexpr BlockCase kBlockCases[] = {
   {0,          100,        100  },
@@ -65,9 +62,8 @@ constexpr BlockCase kBlockCases[] = {
 // clang-format on
 
 TEST(CountFrame, FigureOfOneBlock) {
-  for (const BlockCase &c : kBlockCases) {
-    SCOPED_TRACE(testing::Message()
-                 << "start " << c.start << ", reading " << c.reading);
+  for (const BlockCase& c : kBlockCases) {
+    SCOPED_TRACE(testing::Message() << "start " << c.start << ", reading " << c.reading);
     scene = SceneState{};
     scene.fpsIntervalStart = c.start;
     countBlock(c.reading);
@@ -78,23 +74,21 @@ TEST(CountFrame, FigureOfOneBlock) {
 TEST(CountFrame, FirstBlockFromProcessStartThenEachFromTheLast) {
   scene = SceneState{};
   EXPECT_EQ(scene.framesPerSecond, 0);
-  countBlock(
-      150); // the first block started at 0, the clock's value at process start
+  countBlock(150);  // the first block started at 0, the clock's value at process start
   EXPECT_EQ(scene.framesPerSecond, 66);
-  countBlock(400); // 250 hundredths after the first block ended
+  countBlock(400);  // 250 hundredths after the first block ended
   EXPECT_EQ(scene.framesPerSecond, 40);
 }
 
 TEST(ElapsedHundredths, CountsHundredthsFromProcessStart) {
   const auto before = std::chrono::steady_clock::now();
   const std::uint32_t first = elapsedHundredths();
-  // Only library loading and test start-up came before; a clock counted from
-  // boot or from the epoch, or in other units, would be far off.
+  // Only library loading and test start-up came before; a clock counted from boot or from the
+  // epoch, or in other units, would be far off.
   EXPECT_LT(first, 100u);
 
   std::uint32_t last = first;
-  while (std::chrono::steady_clock::now() - before <
-         std::chrono::milliseconds(300)) {
+  while (std::chrono::steady_clock::now() - before < std::chrono::milliseconds(300)) {
     const std::uint32_t now = elapsedHundredths();
     ASSERT_GE(now, last);
     last = now;
@@ -104,10 +98,8 @@ TEST(ElapsedHundredths, CountsHundredthsFromProcessStart) {
   const auto took = std::chrono::steady_clock::now() - before;
   const auto tookHundredths =
       std::chrono::duration_cast<std::chrono::milliseconds>(took).count() / 10;
-  // Truncation to whole hundredths makes each reading up to one hundredth
-  // early.
-  EXPECT_NEAR(static_cast<double>(after - first),
-              static_cast<double>(tookHundredths), 1.0);
+  // Truncation to whole hundredths makes each reading up to one hundredth early.
+  EXPECT_NEAR(static_cast<double>(after - first), static_cast<double>(tookHundredths), 1.0);
 }
 
-} // namespace
+}  // namespace

@@ -1,0 +1,285 @@
+// The status overlay in a real window: where its lines and panel fall, their colours opaque and
+// blended, how they follow the window's size and the mode flags, and the GL state the overlay
+// leaves behind.
+#include "render/status_overlay.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <vector>
+
+#include "app/scene_state.h"
+#include "gfx/gl_api.h"
+#include "input/keyboard.h"
+#include "render/frame.h"
+#include "tests/gl/gl_test_support.h"
+
+namespace {
+
+struct Rgb {
+  int r, g, b;
+  bool operator==(const Rgb& o) const { return r == o.r && g == o.g && b == o.b; }
+};
+
+std::ostream& operator<<(std::ostream& out, const Rgb& c) {
+  return out << "(" << c.r << "," << c.g << "," << c.b << ")";
+}
+
+// The window has no alpha channel worth asserting on, so colours compare without it.
+// clang-format off
+constexpr Rgb kBackground  = { 26,  26,  26};  // clear colour 0.1
+constexpr Rgb kPanel       = { 51,  51,  51};  // 0.2
+constexpr Rgb kStatusGreen = {153, 255, 153};  // 0.6, 1.0, 0.6
+constexpr Rgb kRateRed     = {230,  51,  51};  // 0.9, 0.2, 0.2
+// clang-format on
+
+// Starting points of the six status lines, the mode line lowest.
+constexpr int kLineY[] = {2, 14, 26, 38, 50, 62};
+constexpr int kLineCount = 6;
+// A Helvetica 12 line reaches 3 rows below its starting point and 8 above it, so the boxes of the
+// six lines tile rows 0 to 70 exactly; every status line ends left of kTextRight.
+constexpr int kBelowStart = 3;
+constexpr int kAboveStart = 8;
+constexpr int kTextRight = 150;
+
+// The back buffer of the frame just drawn, before any swap.
+class Frame {
+ public:
+  Frame() : width_(scene.windowWidth), height_(scene.windowHeight), pixels_(readBackBuffer()) {}
+  int width() const { return width_; }
+  int height() const { return height_; }
+  Rgb at(int x, int y) const {
+    const Rgba& p = pixels_[static_cast<size_t>(y) * width_ + x];
+    return {p.r, p.g, p.b};
+  }
+
+ private:
+  int width_;
+  int height_;
+  std::vector<Rgba> pixels_;
+};
+
+Frame drawAndRead() {
+  drawFrame();
+  return Frame();
+}
+
+// Behind the eye the cube is clipped away whole, so every pixel the overlay leaves alone is the
+// clear colour and every flag can change without the cube changing with it.
+void hideCube() {
+  scene.depthOffset = 10.0f;
+}
+
+// The status line whose box holds the pixel, or -1.
+int statusLineAt(int x, int y) {
+  if (x >= kTextRight) {
+    return -1;
+  }
+  for (int line = 0; line < kLineCount; ++line) {
+    if (y >= kLineY[line] - kBelowStart && y <= kLineY[line] + kAboveStart) {
+      return line;
+    }
+  }
+  return -1;
+}
+
+// 140 by 14 pixels, 2 below the top edge: x 6 to 145 and y from height-16 to height-3.
+bool onPanel(int x, int y, int height) {
+  return x >= 6 && x <= 145 && y >= height - 16 && y <= height - 3;
+}
+
+// With blending off and the cube hidden: status lines are pale green on the clear colour, the panel
+// is opaque grey under red text, and nothing else is drawn, so the panel's edges are pinned by the
+// pixels just outside them.
+void expectOpaqueLayout(const Frame& frame) {
+  int green[kLineCount] = {};
+  int red = 0;
+  for (int y = 0; y < frame.height(); ++y) {
+    for (int x = 0; x < frame.width(); ++x) {
+      const Rgb c = frame.at(x, y);
+      const int line = statusLineAt(x, y);
+      if (onPanel(x, y, frame.height())) {
+        ASSERT_TRUE(c == kPanel || c == kRateRed) << c << " on the panel at " << x << "," << y;
+        red += c == kRateRed;
+      } else if (line >= 0) {
+        ASSERT_TRUE(c == kBackground || c == kStatusGreen) << c << " at " << x << "," << y;
+        green[line] += c == kStatusGreen;
+      } else {
+        ASSERT_EQ(c, kBackground) << "at " << x << "," << y;
+      }
+    }
+  }
+  for (int line = 0; line < kLineCount; ++line) EXPECT_GT(green[line], 0) << "line " << line;
+  EXPECT_GT(red, 0);
+}
+
+TEST(StatusOverlay, OpaqueLinesAndPanelInTheirPlaces) {
+  hideCube();
+  expectOpaqueLayout(drawAndRead());
+}
+
+TEST(StatusOverlay, PanelFollowsTheTopEdgeAndLinesStayBottomLeft) {
+  hideCube();
+  const Frame before = drawAndRead();
+  struct Size {
+    int width, height;
+  };
+  for (const Size size : {Size{400, 200}, Size{250, 420}}) {
+    SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+    resizeWindow(size.width, size.height);
+    const Frame after = drawAndRead();
+    expectOpaqueLayout(after);
+    for (int y = 0; y <= kLineY[kLineCount - 1] + kAboveStart; ++y) {
+      for (int x = 0; x < kTextRight; ++x) {
+        ASSERT_EQ(after.at(x, y), before.at(x, y)) << "at " << x << "," << y;
+      }
+    }
+  }
+}
+
+TEST(StatusOverlay, LinesStartingAboveTheTopEdgeAreNotDrawn) {
+  hideCube();
+  const Frame tall = drawAndRead();
+  // A line starting exactly on the top edge is drawn, and only its descenders can show: the
+  // underscore of "GL_DECAL" at height 2 and the g of "Light" at 38. One row lower, neither.
+  struct Case {
+    int height;
+    int linesDrawn;  // status lines from the bottom
+    bool rateLineDrawn;
+  };
+  constexpr Case kCases[] = {
+      {1, 0, false}, {2, 1, false}, {13, 1, false}, {14, 2, true},
+      {30, 3, true}, {37, 3, true}, {38, 4, true},  {50, 5, true},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(testing::Message() << "height " << c.height);
+    resizeWindow(300, c.height);
+    const Frame low = drawAndRead();
+    int red = 0;
+    for (int y = 0; y < c.height; ++y) {
+      for (int x = 0; x < low.width(); ++x) {
+        if (onPanel(x, y, c.height)) {
+          red += low.at(x, y) == kRateRed;
+          continue;
+        }
+        const int line = statusLineAt(x, y);
+        const Rgb expected = line >= 0 && line < c.linesDrawn ? tall.at(x, y) : kBackground;
+        ASSERT_EQ(low.at(x, y), expected) << "at " << x << "," << y;
+      }
+    }
+    EXPECT_EQ(red > 0, c.rateLineDrawn);
+  }
+}
+
+TEST(StatusOverlay, BlendedPanelMixesWithWhatLiesBehind) {
+  applyCommand(KeyCommand::Blending);
+  struct Case {
+    bool additive;
+    double behindWeight;  // blend factor of the destination: 1 - alpha, or one
+  };
+  for (const Case c : {Case{false, 0.25}, Case{true, 1.0}}) {
+    SCOPED_TRACE(c.additive ? "additive" : "over");
+    scene.additiveAlphaOn = c.additive;
+    const Frame frame = drawAndRead();
+    const int top = frame.height();
+    // Right of the panel nothing but the clear colour lies behind it.
+    const Rgb behind = frame.at(150, top - 10);
+    ASSERT_EQ(behind, kBackground);
+    const auto mix = [&](int panel, int back) {
+      return static_cast<int>(std::lround(0.75 * panel + c.behindWeight * back));
+    };
+    const Rgb expected{mix(kPanel.r, behind.r), mix(kPanel.g, behind.g), mix(kPanel.b, behind.b)};
+    // Rows below and above the frame-rate text, edge to edge.
+    for (const int y : {top - 16, top - 15, top - 4, top - 3}) {
+      for (int x = 6; x <= 145; ++x) ASSERT_EQ(frame.at(x, y), expected) << "at " << x << "," << y;
+    }
+    if (c.additive) {
+      EXPECT_GT(expected.r, behind.r);
+    }
+  }
+}
+
+TEST(StatusOverlay, TogglingAFlagChangesOnlyItsOwnLine) {
+  hideCube();
+  // The fields alone: the blending and mode commands also change GL state that every pixel of the
+  // frame shows.
+  struct Case {
+    int* field;
+    int line;
+  };
+  const Case kCases[] = {
+      {&scene.envModeIndex, 0}, {&scene.additiveAlphaOn, 1}, {&scene.blendingOn, 2},
+      {&scene.lightingOn, 3},   {&scene.texturingOn, 4},     {&scene.filteringOn, 5},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(testing::Message() << "line " << c.line);
+    const Frame before = drawAndRead();
+    *c.field = 1;
+    const Frame after = drawAndRead();
+    *c.field = 0;
+    int changed = 0;
+    for (int y = 0; y < after.height(); ++y) {
+      for (int x = 0; x < after.width(); ++x) {
+        if (after.at(x, y) == before.at(x, y)) {
+          continue;
+        }
+        ASSERT_EQ(statusLineAt(x, y), c.line) << "changed at " << x << "," << y;
+        ++changed;
+      }
+    }
+    EXPECT_GT(changed, 0);
+  }
+}
+
+std::vector<GLfloat> matrix(GLenum which) {
+  std::vector<GLfloat> m(16);
+  gfx::glGetFloatv(which, m.data());
+  return m;
+}
+
+GLint integer(GLenum which) {
+  GLint value = 0;
+  gfx::glGetIntegerv(which, &value);
+  return value;
+}
+
+TEST(StatusOverlayState, LeavesWhatTheNextFrameExpects) {
+  ASSERT_NE(scene.textureId, 0u);
+  // A texture-environment mode other than the initial one, so a restore to the default shows.
+  gfx::glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+  gfx::glMatrixMode(GL_PROJECTION);
+  gfx::glPushMatrix();  // a depth of 2, so a pop too many or too few shows
+  const std::vector<GLfloat> projection = matrix(GL_PROJECTION_MATRIX);
+  const GLint depth = integer(GL_PROJECTION_STACK_DEPTH);
+  const std::vector<GLfloat> identity = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+
+  for (const bool blending : {false, true}) {
+    SCOPED_TRACE(blending ? "blending on" : "blending off");
+    if (blending) {
+      gfx::glEnable(GL_BLEND);
+    }
+    gfx::glMatrixMode(GL_MODELVIEW);
+    gfx::glLoadIdentity();
+    gfx::glTranslatef(0.0f, 0.0f, -5.0f);
+    gfx::glRotatef(30.0f, 1.0f, 0.0f, 0.0f);
+    for (const GLenum cap : {GL_TEXTURE_2D, GL_LIGHTING, GL_DEPTH_TEST}) gfx::glEnable(cap);
+
+    drawStatusOverlay();
+
+    EXPECT_EQ(integer(GL_MATRIX_MODE), GL_PROJECTION);
+    EXPECT_EQ(integer(GL_PROJECTION_STACK_DEPTH), depth);
+    EXPECT_EQ(matrix(GL_PROJECTION_MATRIX), projection);
+    EXPECT_EQ(matrix(GL_MODELVIEW_MATRIX), identity);
+    for (const GLenum cap : {GL_TEXTURE_2D, GL_LIGHTING, GL_DEPTH_TEST}) {
+      EXPECT_FALSE(gfx::glIsEnabled(cap)) << std::hex << cap;
+    }
+    EXPECT_EQ(gfx::glIsEnabled(GL_BLEND) == GL_TRUE, blending);
+    EXPECT_EQ(static_cast<GLuint>(integer(GL_TEXTURE_BINDING_2D)), scene.textureId);
+    GLint envMode = 0;
+    gfx::glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &envMode);
+    EXPECT_EQ(envMode, GL_MODULATE);
+  }
+}
+
+}  // namespace
