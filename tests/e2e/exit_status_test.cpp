@@ -1,0 +1,78 @@
+// Every way the real binary ends, with the status, standard output and standard error of each.
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "tests/e2e/demo_process.h"
+
+namespace e2e {
+namespace {
+
+enum class Ending {
+  ByItself,            // it fails before the event loop
+  Key,                 // a quit key typed into the window
+  WindowManagerClose,  // the close button of a window manager
+};
+
+struct ExitCase {
+  const char* name;
+  Ending ending;
+  KeySym key;
+  const char* libraryDir;  // a stand-in library found first, or none
+  int status;
+  std::string out;
+  std::string err;
+};
+
+void PrintTo(const ExitCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+const std::string kMipmapFailure = "GLULib<gluErrorString() not implemented>\n";
+// freeglut reports the Shift key itself as a special key, GLUT_KEY_SHIFT_L, which has no
+// command: typing Q prints its diagnostic before the Q quits.
+const std::string kShiftDiagnostic = "SKP: No action for 112.\n";
+
+// clang-format off
+const ExitCase kExitCases[] = {
+  {"Escape",             Ending::Key,                XK_Escape, "",                      1,   kBanner,                    ""},
+  {"LowerQ",             Ending::Key,                XK_q,      "",                      1,   kBanner,                    ""},
+  {"UpperQ",             Ending::Key,                XK_Q,      "",                      1,   kBanner + kShiftDiagnostic, ""},
+  {"WindowManagerClose", Ending::WindowManagerClose, 0,         "",                      1,   kBanner,                    ""},
+  {"NoGlLibrary",        Ending::ByItself,           0,         FIXTURE_NO_GL_DIR,       20,  "",                         ""},
+  {"MipmapBuildFails",   Ending::ByItself,           0,         FIXTURE_FAILING_GLU_DIR, 255, "",                         kMipmapFailure},
+};
+// clang-format on
+
+class ExitStatus : public testing::TestWithParam<ExitCase> {};
+
+TEST_P(ExitStatus, StatusAndOutput) {
+  const ExitCase& c = GetParam();
+  VirtualDisplay display;
+  DemoOptions options;
+  options.display = display.name();
+  options.libraryDir = c.libraryDir;
+  DemoProcess demo(options);
+
+  if (c.ending != Ending::ByItself) {
+    const Window window = findWindow(display.x(), kTitle);
+    ASSERT_NE(window, 0u);
+    ASSERT_TRUE(demo.waitForStdout(kBanner));  // the event loop is about to run
+    if (c.ending == Ending::Key) {
+      pressKey(display.x(), window, c.key);
+    } else {
+      closeLikeWindowManager(display.x(), window);
+    }
+  }
+  EXPECT_EQ(demo.waitForExit(), c.status);
+  EXPECT_EQ(demo.out(), c.out);
+  EXPECT_EQ(demo.err(), c.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, ExitStatus, testing::ValuesIn(kExitCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace e2e

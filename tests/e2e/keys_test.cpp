@@ -1,0 +1,145 @@
+// Real key events from the X server, typed into the running binary's window, and what they do
+// to the picture and to standard output.
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <thread>
+
+#include "tests/e2e/demo_process.h"
+
+namespace e2e {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Mode keys change far more than this: the stopped cube covers some 40,000 pixels.
+constexpr int kClearChange = 5000;
+
+// The frame-rate panel's frame count changes with every frame drawn; everything below the
+// panel stays the same once the cube stops, because llvmpipe draws the same pixels for the same
+// state.
+Rect panel(const Image& image) {
+  return {image.area.left, image.area.top, image.area.right, 20};
+}
+Rect belowPanel(const Image& image) {
+  return {image.area.left, 20, image.area.right, image.area.bottom};
+}
+
+class Keys : public testing::Test {
+ protected:
+  void SetUp() override {
+    DemoOptions options;
+    options.display = display_.name();
+    demo_ = std::make_unique<DemoProcess>(options);
+    window_ = findWindow(display_.x(), kTitle);
+    ASSERT_NE(window_, 0u);
+    ASSERT_TRUE(demo_->waitForStdout(kBanner));
+    // The banner comes just before the event loop; until its first frame the window is blank,
+    // and a blank window would pass for a stopped cube.
+    waitUntilChangedFrom(waitUntilChangedFrom(grab()));
+  }
+
+  void press(KeySym key) { pressKey(display_.x(), window_, key); }
+  Image grab() { return grabWindow(display_.x(), window_); }
+
+  // Polls the picture below the panel until `done(picture)`; the last picture, or a failure.
+  template <typename Done>
+  Image waitForPicture(const char* what, Done done) {
+    const auto deadline = Clock::now() + kPatience;
+    Image picture = grab();
+    while (!done(picture)) {
+      if (Clock::now() >= deadline) {
+        ADD_FAILURE() << "waited in vain for " << what;
+        break;
+      }
+      std::this_thread::sleep_for(Duration{20});
+      picture = grab();
+    }
+    return picture;
+  }
+
+  // Still means unchanged through two new frames, each told by a new count on the panel: two
+  // grabs alike prove nothing while frames come slower than we grab.
+  Image waitUntilStill() {
+    Image previous = grab();
+    int stillFrames = 0;
+    return waitForPicture("the cube to stop", [&](const Image& picture) {
+      if (differingPixels(previous, picture, panel(picture)) != 0) {
+        const bool still = differingPixels(previous, picture, belowPanel(picture)) == 0;
+        stillFrames = still ? stillFrames + 1 : 0;
+        previous = picture;
+      }
+      return stillFrames == 2;
+    });
+  }
+
+  Image waitUntilChangedFrom(const Image& before) {
+    return waitForPicture("the picture to change", [&](const Image& picture) {
+      return differingPixels(before, picture, belowPanel(picture)) != 0;
+    });
+  }
+
+  void waitUntilBackTo(const Image& before) {
+    waitForPicture("the picture to return", [&](const Image& picture) {
+      return differingPixels(before, picture, belowPanel(picture)) == 0;
+    });
+  }
+
+  void quit() {
+    press(XK_Escape);
+    EXPECT_EQ(demo_->waitForExit(), 1);
+    EXPECT_EQ(demo_->err(), "");
+  }
+
+  VirtualDisplay display_;
+  std::unique_ptr<DemoProcess> demo_;
+  Window window_ = 0;
+};
+
+// Stop, texturing and blending each answer to both cases of their letter. Each mode key
+// changes the stopped cube at once, and pressing it again brings back the very same pixels.
+TEST_F(Keys, LettersWorkInEitherCase) {
+  press(XK_s);
+  const Image stopped = waitUntilStill();
+
+  struct Toggle {
+    KeySym on, off;
+  };
+  for (const Toggle toggle : {Toggle{XK_T, XK_t}, Toggle{XK_b, XK_B}}) {
+    SCOPED_TRACE(XKeysymToString(toggle.on));
+    press(toggle.on);
+    waitUntilChangedFrom(stopped);
+    EXPECT_GT(differingPixels(stopped, waitUntilStill(), belowPanel(stopped)), kClearChange);
+    press(toggle.off);
+    waitUntilBackTo(stopped);
+  }
+
+  press(XK_Right);  // a spin of 0.01 degrees a frame about Y
+  waitUntilChangedFrom(stopped);
+  press(XK_S);
+  waitUntilStill();
+  quit();
+}
+
+// Keys without a command print their code, ordinary and special keys each in their own words,
+// and leave the picture as it was.
+TEST_F(Keys, UnboundKeysOnlyPrintTheirCode) {
+  press(XK_space);  // stop, so that any change would show
+  const Image stopped = waitUntilStill();
+
+  press(XK_x);
+  press(XK_Home);
+  press(XK_F1);
+  const std::string diagnostics =
+      "KP: No action for 120.\n"
+      "SKP: No action for 106.\n"
+      "SKP: No action for 1.\n";
+  EXPECT_TRUE(demo_->waitForStdout(diagnostics));  // flushed at once, while the demo runs
+  EXPECT_EQ(demo_->out(), kBanner + std::string(diagnostics));
+  EXPECT_EQ(differingPixels(stopped, waitUntilStill(), belowPanel(stopped)), 0);
+  quit();
+}
+
+}  // namespace
+}  // namespace e2e
