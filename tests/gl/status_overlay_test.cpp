@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <ostream>
 #include <vector>
 
@@ -36,7 +37,7 @@ constexpr Rgb kRateRed     = {230,  51,  51};  // 0.9, 0.2, 0.2
 
 // Starting points of the six status lines, the mode line lowest.
 constexpr int kLineY[] = {2, 14, 26, 38, 50, 62};
-constexpr int kLineCount = 6;
+constexpr int kLineCount = static_cast<int>(std::size(kLineY));
 // A Helvetica 12 line reaches 3 rows below its starting point and 8 above it, so the boxes of the
 // six lines tile rows 0 to 70 exactly; every status line ends left of kTextRight.
 constexpr int kBelowStart = 3;
