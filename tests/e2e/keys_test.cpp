@@ -128,15 +128,16 @@ TEST_F(Keys, UnboundKeysOnlyPrintTheirCode) {
   press(XK_space);  // stop, so that any change would show
   const Image stopped = waitUntilStill();
 
-  press(XK_x);
-  press(XK_Home);
-  press(XK_F1);
-  const std::string diagnostics =
-      "KP: No action for 120.\n"
-      "SKP: No action for 106.\n"
-      "SKP: No action for 1.\n";
-  EXPECT_TRUE(demo_->waitForStdout(diagnostics));  // flushed at once, while the demo runs
-  EXPECT_EQ(demo_->out(), kBanner + std::string(diagnostics));
+  // Each line must arrive before the next key: the demo flushes after every diagnostic.
+  std::string expected = kBanner;
+  for (const auto& [key, line] : {std::pair{XK_x, "KP: No action for 120.\n"},
+                                  {XK_Home, "SKP: No action for 106.\n"},
+                                  {XK_F1, "SKP: No action for 1.\n"}}) {
+    press(key);
+    expected += line;
+    EXPECT_TRUE(demo_->waitForStdout(expected)) << "still waiting for " << line;
+    EXPECT_EQ(demo_->out(), expected);
+  }
   EXPECT_EQ(differingPixels(stopped, waitUntilStill(), belowPanel(stopped)), 0);
   quit();
 }
