@@ -224,25 +224,30 @@ std::optional<int> DemoProcess::waitForExit(Duration timeout) {
   return WEXITSTATUS(status);
 }
 
+std::vector<Window> mappedTopLevelWindows(Display* display) {
+  std::vector<Window> mapped;
+  Window root = 0, parent = 0, *children = nullptr;
+  unsigned int count = 0;
+  if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
+    for (unsigned int i = 0; i < count; ++i) {
+      XWindowAttributes attributes;
+      if (XGetWindowAttributes(display, children[i], &attributes) &&
+          attributes.map_state == IsViewable) {
+        mapped.push_back(children[i]);
+      }
+    }
+    XFree(children);
+  }
+  return mapped;
+}
+
 Window findWindow(Display* display, const std::string& title, Duration timeout) {
   const auto deadline = Clock::now() + timeout;
   do {
-    Window root = 0, parent = 0, *children = nullptr;
-    unsigned int count = 0;
-    Window found = 0;
-    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
-      for (unsigned int i = 0; i < count && found == 0; ++i) {
-        XWindowAttributes attributes;
-        if (windowTitle(display, children[i]) == title &&
-            XGetWindowAttributes(display, children[i], &attributes) &&
-            attributes.map_state == IsViewable) {
-          found = children[i];
-        }
+    for (const Window window : mappedTopLevelWindows(display)) {
+      if (windowTitle(display, window) == title) {
+        return window;
       }
-      XFree(children);
-    }
-    if (found != 0) {
-      return found;
     }
     std::this_thread::sleep_for(Duration{20});
   } while (Clock::now() < deadline);

@@ -85,6 +85,8 @@ class DemoProcess {
 // The top-level window with exactly this title, once it is mapped; 0 if none within `timeout`.
 Window findWindow(Display* display, const std::string& title, Duration timeout = kPatience);
 
+std::vector<Window> mappedTopLevelWindows(Display* display);
+
 std::string windowTitle(Display* display, Window window);
 
 struct Size {

@@ -20,8 +20,11 @@ TEST_P(Startup, PrintsBannerAndOpensTitledWindow) {
   options.args = GetParam();
   DemoProcess demo(options);
 
-  const Window window = findWindow(display.x(), kTitle);
-  ASSERT_NE(window, 0u) << "no mapped window titled exactly \"" << kTitle << "\"";
+  ASSERT_NE(findWindow(display.x(), kTitle), 0u) << "no window titled exactly " << kTitle;
+  // Its own display: the demo's is the one window there.
+  const std::vector<Window> windows = mappedTopLevelWindows(display.x());
+  ASSERT_EQ(windows.size(), 1u);
+  const Window window = windows[0];
   EXPECT_EQ(windowTitle(display.x(), window), kTitle);
   EXPECT_EQ(windowSize(display.x(), window), (Size{300, 300}));
 
