@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -94,7 +95,8 @@ VirtualDisplay::VirtualDisplay() {
   const std::string readyFd = std::to_string(ready[1]);
   server_ = fork();
   if (server_ == 0) {
-    fcntl(ready[1], F_SETFD, 0);  // the one descriptor Xvfb must inherit
+    prctl(PR_SET_PDEATHSIG, SIGTERM);  // a test killed on timeout takes its server with it
+    fcntl(ready[1], F_SETFD, 0);       // the one descriptor Xvfb must inherit
     const int devNull = open("/dev/null", O_WRONLY);
     dup2(devNull, STDERR_FILENO);
     execlp("Xvfb", "Xvfb", "-displayfd", readyFd.c_str(), "-screen", "0", "1280x1024x24",
@@ -144,6 +146,7 @@ DemoProcess::DemoProcess(const DemoOptions& options) {
 
   pid_ = fork();
   if (pid_ == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
     const int devNull = open("/dev/null", O_RDONLY);
     dup2(devNull, STDIN_FILENO);
     dup2(out[1], STDOUT_FILENO);
