@@ -202,6 +202,10 @@ bool DemoProcess::waitForStdout(const std::string& text, Duration timeout) {
 }
 
 std::optional<int> DemoProcess::waitForExit(Duration timeout) {
+  if (pid_ <= 0) {
+    ADD_FAILURE() << "the demo has been waited for already";
+    return std::nullopt;
+  }
   const auto deadline = Clock::now() + timeout;
   int status = 0;
   pid_t ended = 0;
@@ -229,6 +233,9 @@ std::optional<int> DemoProcess::waitForExit(Duration timeout) {
 
 std::vector<Window> mappedTopLevelWindows(Display* display) {
   std::vector<Window> mapped;
+  if (display == nullptr) {
+    return mapped;  // the display did not start, and the test has failed already
+  }
   Window root = 0, parent = 0, *children = nullptr;
   unsigned int count = 0;
   if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
@@ -343,6 +350,9 @@ Image grabWindow(Display* display, Window window) {
 }
 
 int differingPixels(const Image& a, const Image& b, const Rect& region) {
+  if (a.pixels.empty() || b.pixels.empty()) {
+    return (region.right - region.left) * (region.bottom - region.top);  // a failed grab
+  }
   int count = 0;
   for (int y = region.top; y < region.bottom; ++y) {
     for (int x = region.left; x < region.right; ++x) {
