@@ -2,6 +2,7 @@
 #include "app/gl_setup.h"
 
 #include "app/scene_state.h"
+#include "render/status_overlay.h"
 #include "render/texture.h"
 
 namespace {
@@ -42,4 +43,5 @@ void initGraphics(int width, int height) {
   gfx::glEnable(GL_LIGHT1);
   gfx::glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
   gfx::glEnable(GL_COLOR_MATERIAL);
+  captureOverlayGlyphs();  // last: it draws into the back buffer, which the first frame clears
 }

@@ -1,15 +1,64 @@
-// Draws the status overlay in window pixels, with GLUT's Helvetica 12 bitmap font.
+// Draws the status overlay in window pixels, in GLUT's Helvetica 12 bitmap font: from glyph
+// rectangles read back once from GLUT's own drawing, or glyph by glyph.
 #include "render/status_overlay.h"
 
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <iterator>
+#include <vector>
 
 #include "app/scene_state.h"
 #include "gfx/gl_api.h"
+
+OverlayText overlayText = OverlayText::Composed;
 
 namespace {
 
 // Every line the formats can produce fits, the terminating zero included.
 constexpr int kLineBufferSize = 32;
+using LineBuffer = char[kLineBufferSize];
+
+struct FlagLine {
+  const char* format;
+  int SceneState::*flag;
+  GLfloat y;
+};
+
+// The status lines start at x = 2: the mode line lowest, the five flag lines above it.
+// clang-format off
+constexpr GLfloat  kStatusX       = 2.0f;
+constexpr GLfloat  kModeLineY     = 2.0f;
+constexpr FlagLine kFlagLines[]   = {
+  {"AAdd: %d",  &SceneState::additiveAlphaOn, 14.0f},
+  {"Blend: %d", &SceneState::blendingOn,      26.0f},
+  {"Light: %d", &SceneState::lightingOn,      38.0f},
+  {"Tex: %d",   &SceneState::texturingOn,     50.0f},
+  {"Filt: %d",  &SceneState::filteringOn,     62.0f},
+};
+constexpr int      kFlagLineCount = static_cast<int>(std::size(kFlagLines));
+// The panel's frame: its origin lies 6 pixels right of the window's left edge and 14 below
+// its top; the panel and the frame-rate line are given in it.
+constexpr GLfloat  kPanelX        = 6.0f;
+constexpr int      kPanelBelowTop = 14;
+constexpr GLfloat  kFrameRateX    = 6.0f;
+constexpr GLfloat  kFrameRateY    = 0.0f;
+// clang-format on
+
+template <typename... Args>
+int formatLine(LineBuffer& line, const char* format, Args... args) {
+  const int length = std::snprintf(line, kLineBufferSize, format, args...);
+  return length < kLineBufferSize ? length : kLineBufferSize - 1;
+}
+
+void emitPanel() {
+  gfx::glVertex3f(0.0f, -2.0f, 0.0f);
+  gfx::glVertex3f(0.0f, 12.0f, 0.0f);
+  gfx::glVertex3f(140.0f, 12.0f, 0.0f);
+  gfx::glVertex3f(140.0f, -2.0f, 0.0f);
+}
+
+// --- Glyph by glyph -----------------------------------------------------------------------
 
 // Colour and starting point are latched by GL at glRasterPos2f; a start outside the window
 // makes the raster position invalid and GL then draws none of the line.
@@ -20,14 +69,227 @@ void writeLine(const char* line, int length, GLfloat x, GLfloat y) {
   }
 }
 
-template <typename... Args>
-void formatLine(GLfloat x, GLfloat y, const char* format, Args... args) {
-  char line[kLineBufferSize];
-  const int length = std::snprintf(line, sizeof line, format, args...);
-  writeLine(line, length < kLineBufferSize ? length : kLineBufferSize - 1, x, y);
+// The pale green colour is current on entry.
+void drawGlyphByGlyph(bool withText, GLfloat panelY) {
+  LineBuffer line;
+  if (withText) {
+    writeLine(line, formatLine(line, "Mode: %s", envModeNames[scene.envModeIndex]), kStatusX,
+              kModeLineY);
+    for (const FlagLine& flagLine : kFlagLines) {
+      writeLine(line, formatLine(line, flagLine.format, scene.*flagLine.flag), kStatusX,
+                flagLine.y);
+    }
+  }
+  // Applied to the projection: from here the origin is tied to the top-left corner.
+  gfx::glTranslatef(kPanelX, panelY, 0.0f);
+  gfx::glColor4f(0.2f, 0.2f, 0.2f, 0.75f);
+  gfx::glBegin(GL_QUADS);
+  emitPanel();
+  gfx::glEnd();
+  gfx::glColor4f(0.9f, 0.2f, 0.2f, 0.75f);
+  if (withText) {
+    writeLine(line, formatLine(line, "FPS: %d F: %2d", scene.framesPerSecond, scene.frameCount),
+              kFrameRateX, kFrameRateY);
+  }
+}
+
+// --- Composed from captured glyphs --------------------------------------------------------
+//
+// Mesa turns every run of glBitmap calls into a draw of its own, and a draw costs far more
+// than the few hundred small rectangles that the lit pixels of the text make. So the glyphs
+// go as quads into the panel's glBegin/glEnd, in the order status lines, panel, frame-rate
+// line; one draw carries the whole overlay, and no state is switched for it.
+
+// Lit pixels of a glyph as rectangles relative to the pen; x1 and y1 are exclusive.
+struct GlyphRect {
+  std::int8_t x0, y0, x1, y1;
+};
+
+struct Glyph {
+  int firstRect, rectCount;
+  int advance;  // pixels the pen moves right
+};
+
+// The printable ASCII characters, all that the formats produce. Each is drawn for capture in
+// a cell of its own: Helvetica 12 reaches 3 pixels below the pen, 8 above it and 11 right.
+// clang-format off
+constexpr int kFirstGlyph   = ' ';
+constexpr int kGlyphCount   = '~' - ' ' + 1;
+constexpr int kCellSize     = 24;
+constexpr int kCellColumns  = 12;
+constexpr int kCellRows     = (kGlyphCount + kCellColumns - 1) / kCellColumns;
+constexpr int kCaptureWidth = kCellSize * kCellColumns;  // 288: every row packs without padding
+constexpr int kCaptureHigh  = kCellSize * kCellRows;
+constexpr int kPenX         = 6;                         // the pen's place in its cell
+constexpr int kPenY         = 8;
+constexpr int kMaxRects     = 2048;                      // the whole font needs about 600
+// clang-format on
+
+Glyph glyphs[kGlyphCount];
+GlyphRect glyphRects[kMaxRects];
+bool glyphsCaptured = false;
+
+// Whether each line's starting point lies inside the window. GL alone decides this exactly
+// (a start on the right or top edge is inside), and the answer depends only on the window's
+// size, so it is asked again only after a resize.
+struct LineStarts {
+  int width = 0, height = 0;
+  bool modeLine = false;
+  bool flagLines[kFlagLineCount] = {};
+  bool frameRateLine = false;
+};
+LineStarts starts;
+
+bool startsInside(GLfloat x, GLfloat y) {
+  gfx::glRasterPos2f(x, y);
+  GLint valid = GL_FALSE;
+  gfx::glGetIntegerv(GL_CURRENT_RASTER_POSITION_VALID, &valid);
+  return valid != GL_FALSE;
+}
+
+// Sends a line's glyphs as quads, the pen starting at (x, y).
+void emitLine(const char* line, int length, GLfloat x, GLfloat y) {
+  for (int i = 0; i < length; ++i) {
+    const int index = static_cast<unsigned char>(line[i]) - kFirstGlyph;
+    if (index < 0 || index >= kGlyphCount) {
+      continue;
+    }
+    const Glyph& glyph = glyphs[index];
+    for (int r = glyph.firstRect; r < glyph.firstRect + glyph.rectCount; ++r) {
+      const GlyphRect& rect = glyphRects[r];
+      const GLfloat x0 = x + rect.x0, x1 = x + rect.x1, y0 = y + rect.y0, y1 = y + rect.y1;
+      gfx::glVertex3f(x0, y0, 0.0f);
+      gfx::glVertex3f(x0, y1, 0.0f);
+      gfx::glVertex3f(x1, y1, 0.0f);
+      gfx::glVertex3f(x1, y0, 0.0f);
+    }
+    x += static_cast<GLfloat>(glyph.advance);
+  }
+}
+
+// The pale green colour is current on entry.
+void drawComposed(GLfloat panelY) {
+  const bool resized = starts.width != scene.windowWidth || starts.height != scene.windowHeight;
+  if (resized) {
+    starts.modeLine = startsInside(kStatusX, kModeLineY);
+    for (int i = 0; i < kFlagLineCount; ++i) {
+      starts.flagLines[i] = startsInside(kStatusX, kFlagLines[i].y);
+    }
+  }
+  gfx::glTranslatef(kPanelX, panelY, 0.0f);
+  if (resized) {
+    starts.frameRateLine = startsInside(kFrameRateX, kFrameRateY);
+    starts.width = scene.windowWidth;
+    starts.height = scene.windowHeight;
+  }
+
+  // The status lines are given in the panel's frame too, so that one glBegin holds them all.
+  const GLfloat statusX = kStatusX - kPanelX;
+  LineBuffer line;
+  gfx::glBegin(GL_QUADS);
+  if (starts.modeLine) {
+    emitLine(line, formatLine(line, "Mode: %s", envModeNames[scene.envModeIndex]), statusX,
+             kModeLineY - panelY);
+  }
+  for (int i = 0; i < kFlagLineCount; ++i) {
+    if (starts.flagLines[i]) {
+      const FlagLine& flagLine = kFlagLines[i];
+      emitLine(line, formatLine(line, flagLine.format, scene.*flagLine.flag), statusX,
+               flagLine.y - panelY);
+    }
+  }
+  gfx::glColor4f(0.2f, 0.2f, 0.2f, 0.75f);
+  emitPanel();
+  gfx::glColor4f(0.9f, 0.2f, 0.2f, 0.75f);
+  if (starts.frameRateLine) {
+    emitLine(line, formatLine(line, "FPS: %d F: %2d", scene.framesPerSecond, scene.frameCount),
+             kFrameRateX, kFrameRateY);
+  }
+  gfx::glEnd();
+}
+
+bool lit(std::uint8_t red) {
+  return red > 128;  // the glyphs are drawn white on the dark grey clear colour
+}
+
+// Covers the lit pixels of one cell with rectangles: the runs of each row, where a run that
+// repeats the one just below it grows that rectangle upward instead.
+bool traceGlyph(const std::vector<std::uint8_t>& image, int cellX, int cellY, Glyph& glyph,
+                int& rectCount) {
+  glyph.firstRect = rectCount;
+  for (int row = 0; row < kCellSize; ++row) {
+    const std::uint8_t* pixels = &image[(cellY + row) * kCaptureWidth + cellX];
+    const int y = row - kPenY;
+    for (int x = 0; x < kCellSize;) {
+      if (!lit(pixels[x])) {
+        ++x;
+        continue;
+      }
+      int end = x;
+      while (end < kCellSize && lit(pixels[end])) {
+        ++end;
+      }
+      const int x0 = x - kPenX, x1 = end - kPenX;
+      GlyphRect* below = nullptr;
+      for (int r = glyph.firstRect; r < rectCount; ++r) {
+        GlyphRect& rect = glyphRects[r];
+        if (rect.x0 == x0 && rect.x1 == x1 && rect.y1 == y) {
+          below = &rect;
+        }
+      }
+      if (below != nullptr) {
+        below->y1 = static_cast<std::int8_t>(y + 1);
+      } else if (rectCount < kMaxRects) {
+        glyphRects[rectCount++] = {static_cast<std::int8_t>(x0), static_cast<std::int8_t>(y),
+                                   static_cast<std::int8_t>(x1), static_cast<std::int8_t>(y + 1)};
+      } else {
+        return false;
+      }
+      x = end;
+    }
+  }
+  glyph.rectCount = rectCount - glyph.firstRect;
+  return true;
 }
 
 }  // namespace
+
+bool captureOverlayGlyphs() {
+  glyphsCaptured = false;
+  if (scene.windowWidth < kCaptureWidth || scene.windowHeight < kCaptureHigh) {
+    return false;
+  }
+  gfx::glMatrixMode(GL_PROJECTION);
+  gfx::glPushMatrix();
+  gfx::glLoadIdentity();
+  gfx::glOrtho(0.0, scene.windowWidth, 0.0, scene.windowHeight, -1.0, 1.0);
+  gfx::glClear(GL_COLOR_BUFFER_BIT);
+  gfx::glColor4f(1.0f, 1.0f, 1.0f, 1.0f);  // GL's initial colour: nothing to put back
+  for (int i = 0; i < kGlyphCount; ++i) {
+    const int penX = i % kCellColumns * kCellSize + kPenX;
+    const int penY = i / kCellColumns * kCellSize + kPenY;
+    gfx::glRasterPos2f(static_cast<GLfloat>(penX), static_cast<GLfloat>(penY));
+    gfx::glutBitmapCharacter(gfx::glutBitmapHelvetica12, kFirstGlyph + i);
+    GLfloat pen[4];
+    gfx::glGetFloatv(GL_CURRENT_RASTER_POSITION, pen);
+    glyphs[i].advance = static_cast<int>(std::lround(pen[0])) - penX;
+  }
+  std::vector<std::uint8_t> image(static_cast<size_t>(kCaptureWidth) * kCaptureHigh);
+  gfx::glReadBuffer(GL_BACK);
+  gfx::glReadPixels(0, 0, kCaptureWidth, kCaptureHigh, GL_RED, GL_UNSIGNED_BYTE, image.data());
+  gfx::glClear(GL_COLOR_BUFFER_BIT);  // leaves the back buffer as a fresh window has it
+  gfx::glPopMatrix();
+  gfx::glMatrixMode(GL_MODELVIEW);
+
+  int rectCount = 0;
+  bool traced = true;
+  for (int i = 0; i < kGlyphCount && traced; ++i) {
+    traced = traceGlyph(image, i % kCellColumns * kCellSize, i / kCellColumns * kCellSize,
+                        glyphs[i], rectCount);
+  }
+  glyphsCaptured = traced;
+  return glyphsCaptured;
+}
 
 void drawStatusOverlay() {
   gfx::glLoadIdentity();  // drops the cube's transform from the model-view matrix
@@ -40,24 +302,11 @@ void drawStatusOverlay() {
   gfx::glDisable(GL_DEPTH_TEST);
 
   gfx::glColor4f(0.6f, 1.0f, 0.6f, 0.75f);
-  formatLine(2.0f, 2.0f, "Mode: %s", envModeNames[scene.envModeIndex]);
-  formatLine(2.0f, 14.0f, "AAdd: %d", scene.additiveAlphaOn);
-  formatLine(2.0f, 26.0f, "Blend: %d", scene.blendingOn);
-  formatLine(2.0f, 38.0f, "Light: %d", scene.lightingOn);
-  formatLine(2.0f, 50.0f, "Tex: %d", scene.texturingOn);
-  formatLine(2.0f, 62.0f, "Filt: %d", scene.filteringOn);
-
-  // Applied to the projection: from here the origin is tied to the top-left corner.
-  gfx::glTranslatef(6.0f, static_cast<GLfloat>(scene.windowHeight - 14), 0.0f);
-  gfx::glColor4f(0.2f, 0.2f, 0.2f, 0.75f);
-  gfx::glBegin(GL_QUADS);
-  gfx::glVertex3f(0.0f, -2.0f, 0.0f);
-  gfx::glVertex3f(0.0f, 12.0f, 0.0f);
-  gfx::glVertex3f(140.0f, 12.0f, 0.0f);
-  gfx::glVertex3f(140.0f, -2.0f, 0.0f);
-  gfx::glEnd();
-
-  gfx::glColor4f(0.9f, 0.2f, 0.2f, 0.75f);
-  formatLine(6.0f, 0.0f, "FPS: %d F: %2d", scene.framesPerSecond, scene.frameCount);
+  const GLfloat panelY = static_cast<GLfloat>(scene.windowHeight - kPanelBelowTop);
+  if (overlayText == OverlayText::Composed && glyphsCaptured) {
+    drawComposed(panelY);
+  } else {
+    drawGlyphByGlyph(overlayText != OverlayText::Omitted, panelY);
+  }
   gfx::glPopMatrix();
 }

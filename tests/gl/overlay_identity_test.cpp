@@ -1,0 +1,171 @@
+// The overlay composed from captured glyphs draws exactly what glyph-by-glyph drawing with
+// glutBitmapCharacter draws: every byte of the window, over window sizes that cut lines or
+// leave them out, and under the states that change the text or how it is blended.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "app/scene_state.h"
+#include "gfx/gl_api.h"
+#include "render/frame.h"
+#include "render/status_overlay.h"
+#include "tests/gl/gl_test_support.h"
+
+namespace {
+
+struct OverlayState {
+  const char* name;
+  int envModeIndex;
+  int framesPerSecond, frameCount;
+  int blendingOn, additiveAlphaOn, texturingOn, lightingOn, filteringOn;
+};
+
+// Blending shows a glyph pixel drawn twice or a colour a shade off; GL_MODULATE makes the
+// longest status line; the extreme figures make the longest frame-rate line the buffer holds.
+// clang-format off
+constexpr OverlayState kStates[] = {
+  //  name           env  fps       count     blend add  tex  light filt
+  {"initial",        0,   0,        0,        0,    0,   0,   0,    0},
+  {"blended",        1,   10000,    99,       1,    0,   0,   0,    0},
+  {"additive",       2,   INT_MAX,  7,        1,    1,   1,   1,    1},
+  {"textured",       3,   INT_MIN,  INT_MIN,  0,    1,   1,   0,    1},
+};
+// clang-format on
+
+void applyState(const OverlayState& state) {
+  scene.envModeIndex = state.envModeIndex;
+  scene.framesPerSecond = state.framesPerSecond;
+  scene.frameCount = state.frameCount;
+  scene.blendingOn = state.blendingOn;
+  scene.additiveAlphaOn = state.additiveAlphaOn;
+  scene.texturingOn = state.texturingOn;
+  scene.lightingOn = state.lightingOn;
+  scene.filteringOn = state.filteringOn;
+  // What the blending and texture-mode keys do to GL at once.
+  if (state.blendingOn != 0) {
+    gfx::glEnable(GL_BLEND);
+  } else {
+    gfx::glDisable(GL_BLEND);
+  }
+  gfx::glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, envModeValues[state.envModeIndex]);
+}
+
+std::vector<Rgba> frameDrawnWith(OverlayText how) {
+  overlayText = how;
+  gfx::glMatrixMode(GL_MODELVIEW);
+  drawFrame();
+  return readBackBuffer();
+}
+
+testing::AssertionResult samePixels(const std::vector<Rgba>& composed,
+                                    const std::vector<Rgba>& perGlyph) {
+  int differing = 0, first = -1;
+  for (size_t i = 0; i < composed.size(); ++i) {
+    if (!(composed[i] == perGlyph[i])) {
+      first = differing++ == 0 ? static_cast<int>(i) : first;
+    }
+  }
+  if (differing == 0) {
+    return testing::AssertionSuccess();
+  }
+  const Rgba a = composed[first], b = perGlyph[first];
+  return testing::AssertionFailure()
+         << differing << " pixels differ; the first at (" << first % scene.windowWidth << ", "
+         << first / scene.windowWidth << "): composed " << +a.r << "," << +a.g << "," << +a.b
+         << " per glyph " << +b.r << "," << +b.g << "," << +b.b;
+}
+
+struct WindowSize {
+  int width, height;
+};
+
+// Lines start at y = 2, 14, ..., 62 and the frame-rate line at height - 14, at x = 2 and 12.
+// clang-format off
+constexpr WindowSize kSizes[] = {
+  {300,  300},   // the demo's own window
+  {100,  300},   // the longest lines cut at the right edge
+  {300,  62},    // the top status line starts on the top edge
+  {300,  61},    // ... and just above it
+  {300,  38},    // "Light" starts on the top edge: only the descender of its g shows
+  {300,  37},    // ... and just above it: the descender must not show
+  {300,  14},    // the frame-rate line starts on the bottom edge
+  {300,  13},    // ... and just below it
+  {300,  2},     // the mode line starts on the top edge, its underscores below
+  {300,  1},     // no line starts inside
+  {12,   300},   // the frame-rate line starts on the right edge
+  {2,    300},   // the status lines start on the right edge
+  {1,    300},   // no line starts inside
+  {641,  479},   // sizes whose projections are not exact in binary
+  {1280, 1024},
+};
+// clang-format on
+
+class OverlayIdentity : public testing::TestWithParam<WindowSize> {};
+
+TEST_P(OverlayIdentity, ComposedTextMatchesGlyphByGlyphInEveryState) {
+  ASSERT_TRUE(captureOverlayGlyphs()) << "the glyphs were not captured in the 300x300 window";
+  resizeWindow(GetParam().width, GetParam().height);
+  for (const OverlayState& state : kStates) {
+    SCOPED_TRACE(state.name);
+    applyState(state);
+    const std::vector<Rgba> perGlyph = frameDrawnWith(OverlayText::PerGlyph);
+    EXPECT_TRUE(samePixels(frameDrawnWith(OverlayText::Composed), perGlyph));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, OverlayIdentity, testing::ValuesIn(kSizes),
+                         [](const testing::TestParamInfo<WindowSize>& info) {
+                           return std::to_string(info.param.width) + "x" +
+                                  std::to_string(info.param.height);
+                         });
+
+// The window's very first frame already draws composed text, from the capture that
+// initGraphics made; and the text is really there, so the comparison above compares text.
+TEST(OverlayIdentity, FirstFrameIsComposedAndShowsText) {
+  const std::vector<Rgba> composed = frameDrawnWith(OverlayText::Composed);
+  EXPECT_TRUE(samePixels(composed, frameDrawnWith(OverlayText::PerGlyph)));
+  EXPECT_FALSE(samePixels(composed, frameDrawnWith(OverlayText::Omitted)));
+}
+
+// What the composed path leaves behind is what glyph-by-glyph drawing leaves, for every piece
+// of state that the cube, the keys or the next frame read.
+TEST(OverlayIdentity, LeavesTheStateThatGlyphByGlyphLeaves) {
+  applyState(kStates[2]);
+  struct Snapshot {
+    GLint matrixMode, projectionDepth, texture, envMode, blendSrc, blendDst, unpackAlignment;
+    GLfloat colour[4];
+    bool enabled[4];
+  };
+  const auto snapshot = [](OverlayText how) {
+    frameDrawnWith(how);
+    Snapshot s{};
+    gfx::glGetIntegerv(GL_MATRIX_MODE, &s.matrixMode);
+    gfx::glGetIntegerv(GL_PROJECTION_STACK_DEPTH, &s.projectionDepth);
+    gfx::glGetIntegerv(GL_TEXTURE_BINDING_2D, &s.texture);
+    gfx::glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &s.envMode);
+    gfx::glGetIntegerv(GL_BLEND_SRC, &s.blendSrc);
+    gfx::glGetIntegerv(GL_BLEND_DST, &s.blendDst);
+    gfx::glGetIntegerv(GL_UNPACK_ALIGNMENT, &s.unpackAlignment);
+    gfx::glGetFloatv(GL_CURRENT_COLOR, s.colour);
+    const GLenum capabilities[] = {GL_TEXTURE_2D, GL_LIGHTING, GL_DEPTH_TEST, GL_BLEND};
+    for (int i = 0; i < 4; ++i) s.enabled[i] = gfx::glIsEnabled(capabilities[i]) == GL_TRUE;
+    return s;
+  };
+  const Snapshot perGlyph = snapshot(OverlayText::PerGlyph);
+  const Snapshot composed = snapshot(OverlayText::Composed);
+  EXPECT_EQ(composed.matrixMode, perGlyph.matrixMode);
+  EXPECT_EQ(composed.projectionDepth, perGlyph.projectionDepth);
+  EXPECT_EQ(composed.texture, perGlyph.texture);
+  EXPECT_EQ(composed.envMode, perGlyph.envMode);
+  EXPECT_EQ(composed.blendSrc, perGlyph.blendSrc);
+  EXPECT_EQ(composed.blendDst, perGlyph.blendDst);
+  EXPECT_EQ(composed.unpackAlignment, perGlyph.unpackAlignment);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(composed.colour[i], perGlyph.colour[i]) << "colour component " << i;
+    EXPECT_EQ(composed.enabled[i], perGlyph.enabled[i]) << "capability " << i;
+  }
+}
+
+}  // namespace
