@@ -1,0 +1,274 @@
+// The demo's frame rate beside the same frame drawn with glyph-by-glyph text, without text, and
+// a bare clear-and-swap loop; frame times at three window sizes; start-up time against a bare
+// GLUT program; and the heap allocations per frame. Run it through scripts/bench.sh.
+// Usage: frame_rate_bench [rounds]
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/gl_setup.h"
+#include "app/scene_state.h"
+#include "bench/heap_counter.h"
+#include "gfx/gl_api.h"
+#include "render/frame.h"
+#include "render/status_overlay.h"
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// One full turn of the cube at its initial spin, so every turn of every loop draws the same
+// frames, whatever the angle does to the cube's size on screen.
+constexpr int kFramesPerTurn = 720;
+constexpr int kDefaultRounds = 15;
+constexpr int kSizeRounds = 7;
+constexpr int kStartupRuns = 11;
+constexpr int kHeapFrames = 2000;
+
+// The loop the user runs: GLUT hands over pending events, then the idle callback draws.
+void demoFrame() {
+  gfx::glutMainLoopEvent();
+  displayFrame();
+}
+
+// The same window with nothing drawn: the ceiling of the window system and the driver.
+void bareFrame() {
+  gfx::glutMainLoopEvent();
+  gfx::glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  gfx::glutSwapBuffers();
+}
+
+struct Loop {
+  const char* name;
+  OverlayText text;
+  void (*frame)();
+};
+
+// clang-format off
+constexpr Loop kDemo     = {"demo, composed text",         OverlayText::Composed, demoFrame};
+constexpr Loop kPerGlyph = {"per-glyph text (before)",     OverlayText::PerGlyph, demoFrame};
+constexpr Loop kNoText   = {"text left out",               OverlayText::Omitted,  demoFrame};
+constexpr Loop kBare     = {"bare clear and swap",         OverlayText::Composed, bareFrame};
+// clang-format on
+constexpr const Loop* kLoops[] = {&kDemo, &kPerGlyph, &kNoText, &kBare};
+constexpr int kLoopCount = static_cast<int>(std::size(kLoops));
+
+// Seconds per frame over one turn.
+double runTurn(const Loop& loop) {
+  overlayText = loop.text;
+  scene.angleX = 0.9f;
+  scene.angleY = 0.0f;
+  const Clock::time_point start = Clock::now();
+  for (int i = 0; i < kFramesPerTurn; ++i) {
+    loop.frame();
+  }
+  gfx::glFinish();
+  return std::chrono::duration<double>(Clock::now() - start).count() / kFramesPerTurn;
+}
+
+struct Spread {
+  double median, min, max;
+};
+
+Spread spreadOf(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return {values[values.size() / 2], values.front(), values.back()};
+}
+
+void noDisplay() {}  // every frame is drawn by the loops themselves, and counted
+
+void waitForSize(int width, int height) {
+  gfx::glutReshapeWindow(width, height);
+  while (scene.windowWidth != width || scene.windowHeight != height) {
+    gfx::glutMainLoopEvent();
+    usleep(1000);
+  }
+}
+
+void openWindow(int* argc, char** argv) {
+  gfx::glutInit(argc, argv);
+  gfx::glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
+  gfx::glutInitWindowSize(scene.windowWidth, scene.windowHeight);
+  scene.windowId = gfx::glutCreateWindow("cubedemo frame-rate benchmark");
+  gfx::glutDisplayFunc(noDisplay);
+  gfx::glutReshapeFunc(onReshape);
+  initGraphics(scene.windowWidth, scene.windowHeight);
+  scene.windowWidth = 0;  // so that waiting for the first reshape waits for the mapped window
+  waitForSize(300, 300);
+}
+
+void measureFrameRates(int rounds) {
+  for (const Loop* loop : kLoops) {
+    runTurn(*loop);  // llvmpipe compiles its shaders on first use
+  }
+  std::vector<double> fps[kLoopCount];
+  std::vector<double> perGlyphRatio, noTextRatio, bareRatio;
+  for (int round = 0; round < rounds; ++round) {
+    double roundFps[kLoopCount];
+    for (int i = 0; i < kLoopCount; ++i) {
+      roundFps[i] = 1.0 / runTurn(*kLoops[i]);
+      fps[i].push_back(roundFps[i]);
+    }
+    perGlyphRatio.push_back(roundFps[0] / roundFps[1]);
+    noTextRatio.push_back(roundFps[0] / roundFps[2]);
+    bareRatio.push_back(roundFps[0] / roundFps[3]);
+  }
+  std::printf("Frame rate at 300x300: %d rounds of %d frames a loop, taken in turns\n", rounds,
+              kFramesPerTurn);
+  std::printf("  %-28s %8s %17s\n", "loop", "fps", "min-max");
+  for (int i = 0; i < kLoopCount; ++i) {
+    const Spread s = spreadOf(fps[i]);
+    std::printf("  %-28s %8.0f %8.0f-%-8.0f\n", kLoops[i]->name, s.median, s.min, s.max);
+  }
+  std::printf("Ratios, median of the rounds' own (min-max)\n");
+  const struct {
+    const char* name;
+    const std::vector<double>& values;
+  } ratios[] = {{"demo / per-glyph", perGlyphRatio},
+                {"demo / no-text", noTextRatio},
+                {"demo / bare", bareRatio}};
+  for (const auto& ratio : ratios) {
+    const Spread s = spreadOf(ratio.values);
+    std::printf("  %-28s %8.3f %8.3f-%-8.3f\n", ratio.name, s.median, s.min, s.max);
+  }
+  std::printf("Text cost per frame: per-glyph %.1f us, composed %.1f us\n",
+              (1.0 / spreadOf(fps[1]).median - 1.0 / spreadOf(fps[2]).median) * 1e6,
+              (1.0 / spreadOf(fps[0]).median - 1.0 / spreadOf(fps[2]).median) * 1e6);
+}
+
+void measureSizes() {
+  struct Size {
+    int width, height;
+  };
+  constexpr Size kSizes[] = {{300, 300}, {640, 480}, {1280, 1024}};
+  std::printf("\nFrame time by window size: %d rounds, demo and bare loop in turns\n", kSizeRounds);
+  std::printf("  %-12s %12s %12s %12s\n", "size", "demo ms", "bare ms", "demo - bare");
+  for (const Size& size : kSizes) {
+    waitForSize(size.width, size.height);
+    runTurn(kDemo);
+    runTurn(kBare);
+    std::vector<double> demo, bare;
+    for (int round = 0; round < kSizeRounds; ++round) {
+      demo.push_back(runTurn(kDemo) * 1e3);
+      bare.push_back(runTurn(kBare) * 1e3);
+    }
+    const double d = spreadOf(demo).median, b = spreadOf(bare).median;
+    std::printf("  %4dx%-7d %12.3f %12.3f %12.3f\n", size.width, size.height, d, b, d - b);
+  }
+  waitForSize(300, 300);
+}
+
+void measureHeap() {
+  std::printf("\nHeap allocations per frame, steady state over %d frames\n", kHeapFrames);
+  std::printf("  %-28s %12s %12s\n", "loop", "our code", "process");
+  for (const Loop* loop : kLoops) {
+    overlayText = loop->text;
+    for (int i = 0; i < kHeapFrames; ++i) {
+      loop->frame();
+    }
+    const HeapCounts before = heapCounts();
+    for (int i = 0; i < kHeapFrames; ++i) {
+      loop->frame();
+    }
+    const HeapCounts after = heapCounts();
+    std::printf("  %-28s %12.3f %12.3f\n", loop->name,
+                static_cast<double>(after.ours - before.ours) / kHeapFrames,
+                static_cast<double>(after.all - before.all) / kHeapFrames);
+  }
+}
+
+// Milliseconds from spawning the program to the end of its first buffer swap, which the
+// preloaded probe reports through descriptor 3 before it ends the process.
+double startupMs(const char* program) {
+  int report[2];
+  if (pipe(report) != 0) {
+    std::perror("pipe");
+    std::exit(1);
+  }
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, report[1], 3);
+  posix_spawn_file_actions_addclose(&actions, report[0]);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+
+  std::vector<std::string> variables;
+  for (char** variable = environ; *variable != nullptr; ++variable) {
+    if (std::strncmp(*variable, "LD_PRELOAD=", 11) != 0)
+      variables.emplace_back(*variable);
+  }
+  variables.emplace_back(std::string("LD_PRELOAD=") + FIRST_SWAP_PROBE);
+  std::vector<char*> environment;
+  for (std::string& variable : variables) environment.push_back(variable.data());
+  environment.push_back(nullptr);
+  char* arguments[] = {const_cast<char*>(program), nullptr};
+
+  timespec start;
+  clock_gettime(CLOCK_MONOTONIC, &start);
+  pid_t child = 0;
+  if (posix_spawn(&child, program, &actions, nullptr, arguments, environment.data()) != 0) {
+    std::perror(program);
+    std::exit(1);
+  }
+  close(report[1]);
+  std::int64_t swapped = 0;
+  const bool reported = read(report[0], &swapped, sizeof swapped) == sizeof swapped;
+  close(report[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  posix_spawn_file_actions_destroy(&actions);
+  if (!reported) {
+    std::fprintf(stderr, "%s ended before its first swap\n", program);
+    std::exit(1);
+  }
+  const std::int64_t started = std::int64_t{start.tv_sec} * 1000000000 + start.tv_nsec;
+  return static_cast<double>(swapped - started) / 1e6;
+}
+
+void measureStartup() {
+  std::vector<double> demo, bare;
+  for (int run = 0; run < kStartupRuns; ++run) {
+    demo.push_back(startupMs(CUBEDEMO_BINARY));
+    bare.push_back(startupMs(BARE_WINDOW_BINARY));
+  }
+  std::printf("\nStart-up, exec to the end of the first swap: %d runs each, in turns\n",
+              kStartupRuns);
+  std::printf("  %-28s %8s %17s\n", "program", "ms", "min-max");
+  const Spread d = spreadOf(demo), b = spreadOf(bare);
+  std::printf("  %-28s %8.1f %8.1f-%-8.1f\n", "cubedemo", d.median, d.min, d.max);
+  std::printf("  %-28s %8.1f %8.1f-%-8.1f\n", "bare GLUT window", b.median, b.min, b.max);
+
+  // The demo's own share of it that the overlay adds: reading the font back once.
+  std::vector<double> capture;
+  for (int run = 0; run < kStartupRuns; ++run) {
+    const Clock::time_point begin = Clock::now();
+    captureOverlayGlyphs();
+    capture.push_back(std::chrono::duration<double>(Clock::now() - begin).count() * 1e3);
+  }
+  std::printf("  %-28s %8.2f\n", "of which glyph capture", spreadOf(capture).median);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : kDefaultRounds;
+  openWindow(&argc, argv);
+  std::printf("cubedemo frame-rate benchmark, LP_NUM_THREADS=%s\n\n",
+              std::getenv("LP_NUM_THREADS") != nullptr ? std::getenv("LP_NUM_THREADS") : "unset");
+  measureFrameRates(rounds);
+  measureSizes();
+  measureHeap();
+  measureStartup();
+  return 0;
+}
