@@ -1,15 +1,30 @@
 #!/usr/bin/env bash
-# Builds cubedemo with its tests and runs every test on a private virtual display.
+# Builds cubedemo with its tests and runs every test on a private virtual display, then builds
+# and runs the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Fails when either run has a failing test; both runs go ahead either way.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/common.sh
 
-ensure_packages "${DEMO_PACKAGES[@]}" googletest libgtest-dev libx11-dev libxtst-dev \
-  xvfb x11-utils
+ensure_packages "${DEMO_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$(nproc)"
 
 trap stop_xvfb EXIT
 start_xvfb
-ctest --preset default -j "$(nproc)"
+failed=()
+ctest --preset default -j "$(nproc)" || failed+=("the tests")
+
+echo
+echo "== The tests again, under AddressSanitizer and UndefinedBehaviorSanitizer =="
+cmake --preset sanitize >/dev/null
+cmake --build --preset sanitize -j "$(nproc)"
+# The preset sets the sanitizers' options: an exit status of their own, the suppressions of
+# other libraries' leaks, and the preload that keeps the GL driver's name on its leaks.
+ctest --preset sanitize -j "$(nproc)" || failed+=("the tests under the sanitizers")
+
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "Failed: ${failed[*]}" >&2
+  exit 1
+fi
