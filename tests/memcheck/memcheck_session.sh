@@ -12,9 +12,11 @@ for tool in valgrind xdotool xwd; do
 done
 
 VALGRIND_PID=
+grab=$(mktemp)
 cleanup() {
   [ -n "$VALGRIND_PID" ] && kill "$VALGRIND_PID" 2>/dev/null
   stop_xvfb
+  rm -f "$grab"
 }
 trap cleanup EXIT
 # A display of its own, so that no other test's keys or focus changes reach this window.
@@ -33,19 +35,24 @@ fail() {
 }
 
 # Valgrind runs llvmpipe's JIT code tens of times slower, so every wait is long.
-window=$(timeout 300 xdotool search --sync --name '^Talvern Net: OpenGL Demo') ||
+window=$(timeout 300 xdotool search --sync --onlyvisible --name '^Talvern Net: OpenGL Demo') ||
   fail "no window within 300 s"
+
+# A digest of what the window shows; empty while the server cannot give its picture yet.
+picture() {
+  if xwd -silent -id "$window" -out "$grab" 2>/dev/null; then md5sum <"$grab"; fi
+}
 
 # Returns once the window has shown two new pictures, so that a frame was drawn after whatever
 # was sent before: the first change may be a frame that was already under way.
 await_frames() {
   local before now changes=0 deadline=$((SECONDS + 300))
-  before=$(xwd -silent -id "$window" | md5sum)
+  before=$(picture)
   while [ $changes -lt 2 ]; do
     [ $SECONDS -lt $deadline ] || fail "no new frame within 300 s ($1)"
     sleep 0.2
-    now=$(xwd -silent -id "$window" | md5sum)
-    [ "$now" = "$before" ] || changes=$((changes + 1))
+    now=$(picture)
+    [ -z "$before" ] || [ "$now" = "$before" ] || changes=$((changes + 1))
     before=$now
   done
 }
@@ -58,11 +65,12 @@ for mode in modulate blend replace; do
   xdotool key m
   await_frames "texture mode $mode"
 done
-xdotool key Right Up Page_Up Page_Down r s x
+xdotool key Right Up Page_Up Page_Down r x
 await_frames "spin, distance and an unbound key"
 xdotool windowsize --sync "$window" 420 260
 await_frames "resize"
-xdotool key q
+# Stopping comes last: a still cube would show no new pictures.
+xdotool key s q
 
 status=0
 wait "$VALGRIND_PID" || status=$?
