@@ -14,7 +14,7 @@ cmake --build --preset default -j "$(nproc)"
 trap stop_xvfb EXIT
 start_xvfb
 failed=()
-ctest --preset default -j "$(nproc)" || failed+=("the tests")
+ctest --preset default -j "$(nproc)" || failed+=("the tests as built")
 
 echo
 echo "== The tests again, under AddressSanitizer and UndefinedBehaviorSanitizer =="
@@ -24,7 +24,7 @@ cmake --build --preset sanitize -j "$(nproc)"
 # other libraries' leaks, and the preload that keeps the GL driver's name on its leaks.
 ctest --preset sanitize -j "$(nproc)" || failed+=("the tests under the sanitizers")
 
-if [ ${#failed[@]} -gt 0 ]; then
-  echo "Failed: ${failed[*]}" >&2
-  exit 1
-fi
+for run in "${failed[@]}"; do
+  echo "Failed: $run" >&2
+done
+[ ${#failed[@]} -eq 0 ]
