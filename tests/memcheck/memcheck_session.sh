@@ -22,7 +22,7 @@ trap cleanup EXIT
 # A display of its own, so that no other test's keys or focus changes reach this window.
 start_xvfb
 
-# One rasteriser thread: llvmpipe's worker threads make valgrind far slower still.
+# One rasteriser thread: valgrind runs one thread at a time, so llvmpipe's workers gain nothing.
 LP_NUM_THREADS=0 valgrind --tool=memcheck --error-exitcode=99 --keep-debuginfo=yes \
   --leak-check=full --show-leak-kinds=definite --errors-for-leak-kinds=definite \
   --num-callers=40 --suppressions="$suppressions" --log-file="$log" "$demo" >/dev/null &
