@@ -29,11 +29,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// One full turn of the cube at its initial spin, so every turn of every loop draws the same
-// frames, whatever the angle does to the cube's size on screen.
-constexpr int kFramesPerTurn = 720;
-constexpr int kDefaultRounds = 15;
-constexpr int kSizeRounds = 7;
+// Every turn of every loop starts from the same angles, so all draw the same frames whatever
+// the angle does to the cube's size on screen. Short turns and many rounds let the medians
+// ride out the bursts of other work on a shared machine.
+constexpr int kFramesPerTurn = 100;
+constexpr int kDefaultRounds = 101;
+constexpr int kSizeRounds = 21;
 constexpr int kStartupRuns = 11;
 constexpr int kHeapFrames = 2000;
 
@@ -50,6 +51,15 @@ void bareFrame() {
   gfx::glutSwapBuffers();
 }
 
+// The bare loop with the overlay and nothing else: what the overlay's own draw costs.
+void overlayOnlyFrame() {
+  gfx::glutMainLoopEvent();
+  gfx::glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  gfx::glMatrixMode(GL_MODELVIEW);
+  drawStatusOverlay();
+  gfx::glutSwapBuffers();
+}
+
 struct Loop {
   const char* name;
   OverlayText text;
@@ -57,13 +67,16 @@ struct Loop {
 };
 
 // clang-format off
-constexpr Loop kDemo     = {"demo, composed text",         OverlayText::Composed, demoFrame};
-constexpr Loop kPerGlyph = {"per-glyph text (before)",     OverlayText::PerGlyph, demoFrame};
-constexpr Loop kNoText   = {"text left out",               OverlayText::Omitted,  demoFrame};
-constexpr Loop kBare     = {"bare clear and swap",         OverlayText::Composed, bareFrame};
+constexpr Loop kDemo        = {"demo, composed text",     OverlayText::Composed, demoFrame};
+constexpr Loop kPerGlyph    = {"per-glyph text (before)", OverlayText::PerGlyph, demoFrame};
+constexpr Loop kNoText      = {"text left out",           OverlayText::Omitted,  demoFrame};
+constexpr Loop kBare        = {"bare clear and swap",     OverlayText::Composed, bareFrame};
+constexpr Loop kOverlay     = {"bare + overlay",          OverlayText::Composed, overlayOnlyFrame};
+constexpr Loop kEmptyPanel  = {"bare + overlay, no text", OverlayText::Omitted,  overlayOnlyFrame};
 // clang-format on
-constexpr const Loop* kLoops[] = {&kDemo, &kPerGlyph, &kNoText, &kBare};
+constexpr const Loop* kLoops[] = {&kDemo, &kPerGlyph, &kNoText, &kBare, &kOverlay, &kEmptyPanel};
 constexpr int kLoopCount = static_cast<int>(std::size(kLoops));
+enum LoopIndex { kDemoAt, kPerGlyphAt, kNoTextAt, kBareAt, kOverlayAt, kEmptyPanelAt };
 
 // Seconds per frame over one turn.
 double runTurn(const Loop& loop) {
@@ -109,43 +122,58 @@ void openWindow(int* argc, char** argv) {
   waitForSize(300, 300);
 }
 
+void printSpread(const char* name, const std::vector<double>& values, const char* format) {
+  const Spread s = spreadOf(values);
+  std::printf("  %-28s ", name);
+  std::printf(format, s.median);
+  std::printf("  ");
+  std::printf(format, s.min);
+  std::printf("-");
+  std::printf(format, s.max);
+  std::printf("\n");
+}
+
 void measureFrameRates(int rounds) {
   for (const Loop* loop : kLoops) {
     runTurn(*loop);  // llvmpipe compiles its shaders on first use
   }
-  std::vector<double> fps[kLoopCount];
-  std::vector<double> perGlyphRatio, noTextRatio, bareRatio;
+  // Seconds per frame of each loop in each round. Every figure derived from them is taken
+  // within a round first, so that a slow spell of the machine moves both sides alike.
+  std::vector<double> seconds[kLoopCount];
   for (int round = 0; round < rounds; ++round) {
-    double roundFps[kLoopCount];
     for (int i = 0; i < kLoopCount; ++i) {
-      roundFps[i] = 1.0 / runTurn(*kLoops[i]);
-      fps[i].push_back(roundFps[i]);
+      seconds[i].push_back(runTurn(*kLoops[i]));
     }
-    perGlyphRatio.push_back(roundFps[0] / roundFps[1]);
-    noTextRatio.push_back(roundFps[0] / roundFps[2]);
-    bareRatio.push_back(roundFps[0] / roundFps[3]);
   }
-  std::printf("Frame rate at 300x300: %d rounds of %d frames a loop, taken in turns\n", rounds,
+  const auto perRound = [&](auto&& figure) {
+    std::vector<double> values;
+    for (int round = 0; round < rounds; ++round) {
+      values.push_back(figure(round));
+    }
+    return values;
+  };
+  const auto ratio = [&](int a, int b) {
+    return perRound([&, a, b](int r) { return seconds[b][r] / seconds[a][r]; });
+  };
+  const auto microseconds = [&](int a, int b) {
+    return perRound([&, a, b](int r) { return (seconds[a][r] - seconds[b][r]) * 1e6; });
+  };
+
+  std::printf("Frame rate at 300x300: %d rounds of %d frames a loop, the loops in turns\n", rounds,
               kFramesPerTurn);
-  std::printf("  %-28s %8s %17s\n", "loop", "fps", "min-max");
+  std::printf("  %-28s %8s  %17s\n", "frames per second", "median", "min-max");
   for (int i = 0; i < kLoopCount; ++i) {
-    const Spread s = spreadOf(fps[i]);
-    std::printf("  %-28s %8.0f %8.0f-%-8.0f\n", kLoops[i]->name, s.median, s.min, s.max);
+    printSpread(kLoops[i]->name, perRound([&, i](int r) { return 1.0 / seconds[i][r]; }), "%8.0f");
   }
-  std::printf("Ratios, median of the rounds' own (min-max)\n");
-  const struct {
-    const char* name;
-    const std::vector<double>& values;
-  } ratios[] = {{"demo / per-glyph", perGlyphRatio},
-                {"demo / no-text", noTextRatio},
-                {"demo / bare", bareRatio}};
-  for (const auto& ratio : ratios) {
-    const Spread s = spreadOf(ratio.values);
-    std::printf("  %-28s %8.3f %8.3f-%-8.3f\n", ratio.name, s.median, s.min, s.max);
-  }
-  std::printf("Text cost per frame: per-glyph %.1f us, composed %.1f us\n",
-              (1.0 / spreadOf(fps[1]).median - 1.0 / spreadOf(fps[2]).median) * 1e6,
-              (1.0 / spreadOf(fps[0]).median - 1.0 / spreadOf(fps[2]).median) * 1e6);
+  std::printf("  %-28s %8s  %17s\n", "ratios, within each round", "median", "min-max");
+  printSpread("demo / per-glyph", ratio(kDemoAt, kPerGlyphAt), "%8.3f");
+  printSpread("demo / no-text", ratio(kDemoAt, kNoTextAt), "%8.3f");
+  printSpread("demo / bare", ratio(kDemoAt, kBareAt), "%8.3f");
+  std::printf("  %-28s %8s  %17s\n", "microseconds per frame", "median", "min-max");
+  printSpread("per-glyph text", microseconds(kPerGlyphAt, kNoTextAt), "%8.1f");
+  printSpread("composed text", microseconds(kDemoAt, kNoTextAt), "%8.1f");
+  printSpread("overlay draw, no text", microseconds(kEmptyPanelAt, kBareAt), "%8.1f");
+  printSpread("overlay draw with text", microseconds(kOverlayAt, kBareAt), "%8.1f");
 }
 
 void measureSizes() {
@@ -154,18 +182,19 @@ void measureSizes() {
   };
   constexpr Size kSizes[] = {{300, 300}, {640, 480}, {1280, 1024}};
   std::printf("\nFrame time by window size: %d rounds, demo and bare loop in turns\n", kSizeRounds);
-  std::printf("  %-12s %12s %12s %12s\n", "size", "demo ms", "bare ms", "demo - bare");
+  std::printf("  %-12s %12s %12s %12s\n", "size", "demo ms", "bare ms", "difference");
   for (const Size& size : kSizes) {
     waitForSize(size.width, size.height);
     runTurn(kDemo);
     runTurn(kBare);
-    std::vector<double> demo, bare;
+    std::vector<double> demo, bare, difference;
     for (int round = 0; round < kSizeRounds; ++round) {
       demo.push_back(runTurn(kDemo) * 1e3);
       bare.push_back(runTurn(kBare) * 1e3);
+      difference.push_back(demo.back() - bare.back());
     }
-    const double d = spreadOf(demo).median, b = spreadOf(bare).median;
-    std::printf("  %4dx%-7d %12.3f %12.3f %12.3f\n", size.width, size.height, d, b, d - b);
+    std::printf("  %4dx%-7d %12.3f %12.3f %12.3f\n", size.width, size.height, spreadOf(demo).median,
+                spreadOf(bare).median, spreadOf(difference).median);
   }
   waitForSize(300, 300);
 }

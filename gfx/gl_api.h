@@ -69,7 +69,7 @@ enum class GfxLibrary { GL, GLU, GLUT };
   X(GL,   glTexParameterf)                   \
   X(GL,   glTexEnvf)                         \
   X(GL,   glTexEnvi)                         \
-  /* read-back, for the tests and the benchmark */ \
+  /* read-back: the overlay's glyph capture, the tests, the benchmark */ \
   X(GL,   glFinish)                          \
   X(GL,   glReadBuffer)                      \
   X(GL,   glReadPixels)                      \

@@ -122,7 +122,7 @@ constexpr int kCaptureWidth = kCellSize * kCellColumns;  // 288: every row packs
 constexpr int kCaptureHigh  = kCellSize * kCellRows;
 constexpr int kPenX         = 6;                         // the pen's place in its cell
 constexpr int kPenY         = 8;
-constexpr int kMaxRects     = 2048;                      // the whole font needs about 600
+constexpr int kMaxRects     = 2048;                      // the font takes under 1200 runs
 // clang-format on
 
 Glyph glyphs[kGlyphCount];
@@ -208,47 +208,76 @@ void drawComposed(GLfloat panelY) {
   gfx::glEnd();
 }
 
-bool lit(std::uint8_t red) {
-  return red > 128;  // the glyphs are drawn white on the dark grey clear colour
-}
+// A rectangle of a cell's pixels, along and across the direction of the runs that made it.
+struct Span {
+  int along0, along1, across0, across1;
+};
+constexpr int kMaxSpans = kCellSize * kCellSize / 2;  // a checkerboard, the most a cell holds
 
-// Covers the lit pixels of one cell with rectangles: the runs of each row, where a run that
-// repeats the one just below it grows that rectangle upward instead.
-bool traceGlyph(const std::vector<std::uint8_t>& image, int cellX, int cellY, Glyph& glyph,
-                int& rectCount) {
-  glyph.firstRect = rectCount;
-  for (int row = 0; row < kCellSize; ++row) {
-    const std::uint8_t* pixels = &image[(cellY + row) * kCaptureWidth + cellX];
-    const int y = row - kPenY;
-    for (int x = 0; x < kCellSize;) {
-      if (!lit(pixels[x])) {
-        ++x;
+// Covers the lit pixels of a cell with rectangles: the runs of each row (or column), where a
+// run that repeats the one just before it grows that rectangle instead. Returns their number.
+int traceCell(const std::vector<std::uint8_t>& image, int cellX, int cellY, bool byColumns,
+              Span (&spans)[kMaxSpans]) {
+  const auto lit = [&](int along, int across) {
+    const int x = byColumns ? across : along, y = byColumns ? along : across;
+    return image[(cellY + y) * kCaptureWidth + cellX + x] > 128;  // white on dark grey
+  };
+  int count = 0;
+  for (int across = 0; across < kCellSize; ++across) {
+    for (int along = 0; along < kCellSize;) {
+      if (!lit(along, across)) {
+        ++along;
         continue;
       }
-      int end = x;
-      while (end < kCellSize && lit(pixels[end])) {
+      int end = along + 1;
+      while (end < kCellSize && lit(end, across)) {
         ++end;
       }
-      const int x0 = x - kPenX, x1 = end - kPenX;
-      GlyphRect* below = nullptr;
-      for (int r = glyph.firstRect; r < rectCount; ++r) {
-        GlyphRect& rect = glyphRects[r];
-        if (rect.x0 == x0 && rect.x1 == x1 && rect.y1 == y) {
-          below = &rect;
+      Span* before = nullptr;
+      for (int i = 0; i < count; ++i) {
+        const Span& span = spans[i];
+        if (span.along0 == along && span.along1 == end && span.across1 == across) {
+          before = &spans[i];
         }
       }
-      if (below != nullptr) {
-        below->y1 = static_cast<std::int8_t>(y + 1);
-      } else if (rectCount < kMaxRects) {
-        glyphRects[rectCount++] = {static_cast<std::int8_t>(x0), static_cast<std::int8_t>(y),
-                                   static_cast<std::int8_t>(x1), static_cast<std::int8_t>(y + 1)};
+      if (before != nullptr) {
+        before->across1 = across + 1;
       } else {
-        return false;
+        spans[count++] = {along, end, across, across + 1};
       }
-      x = end;
+      along = end;
     }
   }
-  glyph.rectCount = rectCount - glyph.firstRect;
+  return count;
+}
+
+GlyphRect penRelative(const Span& span, bool byColumns) {
+  const auto x = [](int cellX) { return static_cast<std::int8_t>(cellX - kPenX); };
+  const auto y = [](int cellY) { return static_cast<std::int8_t>(cellY - kPenY); };
+  return byColumns ? GlyphRect{x(span.across0), y(span.along0), x(span.across1), y(span.along1)}
+                   : GlyphRect{x(span.along0), y(span.across0), x(span.along1), y(span.across1)};
+}
+
+// Each rectangle costs two triangles every frame, so each glyph keeps the fewer of its row
+// and column covers: stems come out fewer one way, bars the other.
+bool traceGlyphs(const std::vector<std::uint8_t>& image) {
+  int rectCount = 0;
+  for (int i = 0; i < kGlyphCount; ++i) {
+    const int cellX = i % kCellColumns * kCellSize, cellY = i / kCellColumns * kCellSize;
+    Span rows[kMaxSpans], columns[kMaxSpans];
+    const int rowCount = traceCell(image, cellX, cellY, false, rows);
+    const int columnCount = traceCell(image, cellX, cellY, true, columns);
+    const bool byColumns = columnCount < rowCount;
+    const int count = byColumns ? columnCount : rowCount;
+    if (rectCount + count > kMaxRects) {
+      return false;
+    }
+    glyphs[i].firstRect = rectCount;
+    glyphs[i].rectCount = count;
+    for (int r = 0; r < count; ++r) {
+      glyphRects[rectCount++] = penRelative(byColumns ? columns[r] : rows[r], byColumns);
+    }
+  }
   return true;
 }
 
@@ -281,13 +310,7 @@ bool captureOverlayGlyphs() {
   gfx::glPopMatrix();
   gfx::glMatrixMode(GL_MODELVIEW);
 
-  int rectCount = 0;
-  bool traced = true;
-  for (int i = 0; i < kGlyphCount && traced; ++i) {
-    traced = traceGlyph(image, i % kCellColumns * kCellSize, i / kCellColumns * kCellSize,
-                        glyphs[i], rectCount);
-  }
-  glyphsCaptured = traced;
+  glyphsCaptured = traceGlyphs(image);
   return glyphsCaptured;
 }
 

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Builds the benchmarks and runs one on a private virtual display, pinned to one core, with
+# llvmpipe single-threaded. Usage: scripts/bench.sh [benchmark [arguments]]
+#   benchmark: the name of a bench/*_bench.cpp without the suffix (default frame_rate)
+#   BENCH_CPU: the core to run on (default the last one); the display server gets the one
+#              before it, so that the two never take turns on one core
+#   BUILD_DIR: the build directory (default build)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. scripts/common.sh
+
+ensure_packages "${DEMO_PACKAGES[@]}" xvfb x11-utils
+
+benchmark=${1:-frame_rate}_bench
+[ $# -gt 0 ] && shift
+build=${BUILD_DIR:-build}
+cmake -S . -B "$build" -DCUBEDEMO_BENCH=ON >/dev/null
+cmake --build "$build" --target "$benchmark" -j "$(nproc)" >/dev/null
+
+cpus=$(nproc)
+cpu=${BENCH_CPU:-$((cpus - 1))}
+server_cpu=$(((cpu + cpus - 1) % cpus))
+
+trap stop_xvfb EXIT
+start_xvfb
+[ "$cpus" -gt 1 ] && taskset -cp "$server_cpu" "$XVFB_PID" >/dev/null
+echo "$benchmark on core $cpu of $cpus, display server on core $server_cpu," \
+  "$(date -u '+%Y-%m-%d %H:%M UTC')" >&2
+LP_NUM_THREADS=0 taskset -c "$cpu" "$build/bench/$benchmark" "$@"
