@@ -169,6 +169,8 @@ void measureFrameRates(int rounds) {
   printSpread("demo / per-glyph", ratio(kDemoAt, kPerGlyphAt), "%8.3f");
   printSpread("demo / no-text", ratio(kDemoAt, kNoTextAt), "%8.3f");
   printSpread("demo / bare", ratio(kDemoAt, kBareAt), "%8.3f");
+  printSpread("per-glyph / no-text", ratio(kPerGlyphAt, kNoTextAt), "%8.3f");
+  printSpread("per-glyph / bare", ratio(kPerGlyphAt, kBareAt), "%8.3f");
   std::printf("  %-28s %8s  %17s\n", "microseconds per frame", "median", "min-max");
   printSpread("per-glyph text", microseconds(kPerGlyphAt, kNoTextAt), "%8.1f");
   printSpread("composed text", microseconds(kDemoAt, kNoTextAt), "%8.1f");

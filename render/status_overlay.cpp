@@ -95,10 +95,11 @@ void drawGlyphByGlyph(bool withText, GLfloat panelY) {
 
 // --- Composed from captured glyphs --------------------------------------------------------
 //
-// Mesa turns every run of glBitmap calls into a draw of its own, and a draw costs far more
-// than the few hundred small rectangles that the lit pixels of the text make. So the glyphs
-// go as quads into the panel's glBegin/glEnd, in the order status lines, panel, frame-rate
-// line; one draw carries the whole overlay, and no state is switched for it.
+// Mesa turns every run of glBitmap calls into a draw of its own, with a texture made from the
+// bitmap and its own fragment program; seven of them cost several times what the few hundred
+// small rectangles of the text's lit pixels cost inside a draw that is made anyway. So the
+// glyphs go as quads into the panel's glBegin/glEnd, in the order status lines, panel,
+// frame-rate line: one draw carries the whole overlay, and no state is switched for it.
 
 // Lit pixels of a glyph as rectangles relative to the pen; x1 and y1 are exclusive.
 struct GlyphRect {

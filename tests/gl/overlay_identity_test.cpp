@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,10 @@ testing::AssertionResult samePixels(const std::vector<Rgba>& composed,
 struct WindowSize {
   int width, height;
 };
+
+void PrintTo(const WindowSize& size, std::ostream* out) {
+  *out << size.width << "x" << size.height;
+}
 
 // Lines start at y = 2, 14, ..., 62 and the frame-rate line at height - 14, at x = 2 and 12.
 // clang-format off
