@@ -270,7 +270,8 @@ bool traceGlyphs(const std::vector<std::uint8_t>& image) {
     const int columnCount = traceCell(image, cellX, cellY, true, columns);
     const bool byColumns = columnCount < rowCount;
     const int count = byColumns ? columnCount : rowCount;
-    if (rectCount + count > kMaxRects) {
+    // A read-back that shows no font (a lit space, or another character blank) is not used.
+    if ((i == 0) != (count == 0) || rectCount + count > kMaxRects) {
       return false;
     }
     glyphs[i].firstRect = rectCount;

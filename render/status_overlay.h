@@ -14,7 +14,7 @@ extern OverlayText overlayText;
 // initGraphics calls it last, when the window and its 300 by 300 back buffer exist and
 // blending, texturing, lighting and the depth test are still off; the next frame's clear
 // wipes what it drew. Until it has run, or if it returned false because the window was too
-// small for it, the overlay draws its text glyph by glyph.
+// small for it or what it read back was no font, the overlay draws its text glyph by glyph.
 bool captureOverlayGlyphs();
 
 // Expects GL_MODELVIEW current; returns with GL_PROJECTION current, the projection restored,

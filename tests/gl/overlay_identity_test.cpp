@@ -134,6 +134,15 @@ TEST(OverlayIdentity, FirstFrameIsComposedAndShowsText) {
   EXPECT_FALSE(samePixels(composed, frameDrawnWith(OverlayText::Omitted)));
 }
 
+// A window too small for the capture leaves the overlay on glyph-by-glyph drawing, not blank.
+TEST(OverlayIdentity, WithoutACaptureTheTextIsDrawnGlyphByGlyph) {
+  resizeWindow(200, 150);
+  ASSERT_FALSE(captureOverlayGlyphs());
+  const std::vector<Rgba> composed = frameDrawnWith(OverlayText::Composed);
+  EXPECT_TRUE(samePixels(composed, frameDrawnWith(OverlayText::PerGlyph)));
+  EXPECT_FALSE(samePixels(composed, frameDrawnWith(OverlayText::Omitted)));
+}
+
 // What the composed path leaves behind is what glyph-by-glyph drawing leaves, for every piece
 // of state that the cube, the keys or the next frame read.
 TEST(OverlayIdentity, LeavesTheStateThatGlyphByGlyphLeaves) {
