@@ -2,6 +2,7 @@
 // rectangles read back once from GLUT's own drawing, or glyph by glyph.
 #include "render/status_overlay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -97,19 +98,22 @@ void drawGlyphByGlyph(bool withText, GLfloat panelY) {
 //
 // Mesa turns every run of glBitmap calls into a draw of its own, with a texture made from the
 // bitmap and its own fragment program; seven of them cost several times what the few hundred
-// small rectangles of the text's lit pixels cost inside a draw that is made anyway. So the
-// glyphs go as quads into the panel's glBegin/glEnd, in the order status lines, panel,
-// frame-rate line: one draw carries the whole overlay, and no state is switched for it.
+// small rectangles of the text's lit pixels cost as primitives of the draws around the panel,
+// which switch no state. Rectangles one pixel wide or high go as lines, one primitive each
+// where a quad is two triangles; the rest go as quads inside the panel's own glBegin/glEnd.
 
 // Lit pixels of a glyph as rectangles relative to the pen; x1 and y1 are exclusive.
 struct GlyphRect {
   std::int8_t x0, y0, x1, y1;
 };
 
+// A glyph's rectangles: first those one pixel wide or high, sent as lines, then the others.
 struct Glyph {
-  int firstRect, rectCount;
+  int firstRect, lineCount, quadCount;
   int advance;  // pixels the pen moves right
 };
+
+enum class Primitive { Lines, Quads };
 
 // The printable ASCII characters, all that the formats produce. Each is drawn for capture in
 // a cell of its own: Helvetica 12 reaches 3 pixels below the pen, 8 above it and 11 right.
@@ -148,21 +152,45 @@ bool startsInside(GLfloat x, GLfloat y) {
   return valid != GL_FALSE;
 }
 
-// Sends a line's glyphs as quads, the pen starting at (x, y).
-void emitLine(const char* line, int length, GLfloat x, GLfloat y) {
+// GL draws a pixel of a line where the line leaves the pixel's diamond. Starting a quarter
+// pixel into the first pixel and ending a quarter pixel into the one past the last keeps both
+// ends clear of every diamond's edge, so the line draws exactly the rectangle's pixels.
+void emitAsLine(GLfloat x0, GLfloat y0, GLfloat x1, GLfloat y1, bool vertical) {
+  if (vertical) {
+    gfx::glVertex3f(x0 + 0.5f, y0 + 0.25f, 0.0f);
+    gfx::glVertex3f(x0 + 0.5f, y1 + 0.25f, 0.0f);
+  } else {
+    gfx::glVertex3f(x0 + 0.25f, y0 + 0.5f, 0.0f);
+    gfx::glVertex3f(x1 + 0.25f, y0 + 0.5f, 0.0f);
+  }
+}
+
+void emitAsQuad(GLfloat x0, GLfloat y0, GLfloat x1, GLfloat y1) {
+  gfx::glVertex3f(x0, y0, 0.0f);
+  gfx::glVertex3f(x0, y1, 0.0f);
+  gfx::glVertex3f(x1, y1, 0.0f);
+  gfx::glVertex3f(x1, y0, 0.0f);
+}
+
+// Sends the rectangles of a line's glyphs that go as `primitive`, the pen starting at (x, y).
+void emitText(const char* line, int length, GLfloat x, GLfloat y, Primitive primitive) {
   for (int i = 0; i < length; ++i) {
     const int index = static_cast<unsigned char>(line[i]) - kFirstGlyph;
     if (index < 0 || index >= kGlyphCount) {
       continue;
     }
     const Glyph& glyph = glyphs[index];
-    for (int r = glyph.firstRect; r < glyph.firstRect + glyph.rectCount; ++r) {
+    const bool lines = primitive == Primitive::Lines;
+    const int first = glyph.firstRect + (lines ? 0 : glyph.lineCount);
+    const int end = first + (lines ? glyph.lineCount : glyph.quadCount);
+    for (int r = first; r < end; ++r) {
       const GlyphRect& rect = glyphRects[r];
       const GLfloat x0 = x + rect.x0, x1 = x + rect.x1, y0 = y + rect.y0, y1 = y + rect.y1;
-      gfx::glVertex3f(x0, y0, 0.0f);
-      gfx::glVertex3f(x0, y1, 0.0f);
-      gfx::glVertex3f(x1, y1, 0.0f);
-      gfx::glVertex3f(x1, y0, 0.0f);
+      if (lines) {
+        emitAsLine(x0, y0, x1, y1, rect.x1 - rect.x0 == 1);
+      } else {
+        emitAsQuad(x0, y0, x1, y1);
+      }
     }
     x += static_cast<GLfloat>(glyph.advance);
   }
@@ -184,28 +212,42 @@ void drawComposed(GLfloat panelY) {
     starts.height = scene.windowHeight;
   }
 
-  // The status lines are given in the panel's frame too, so that one glBegin holds them all.
-  const GLfloat statusX = kStatusX - kPanelX;
+  // The status lines are given in the panel's frame too, so that their quads and the panel's
+  // share one glBegin.
   LineBuffer line;
-  gfx::glBegin(GL_QUADS);
-  if (starts.modeLine) {
-    emitLine(line, formatLine(line, "Mode: %s", envModeNames[scene.envModeIndex]), statusX,
-             kModeLineY - panelY);
-  }
-  for (int i = 0; i < kFlagLineCount; ++i) {
-    if (starts.flagLines[i]) {
-      const FlagLine& flagLine = kFlagLines[i];
-      emitLine(line, formatLine(line, flagLine.format, scene.*flagLine.flag), statusX,
-               flagLine.y - panelY);
+  const auto statusText = [&](Primitive primitive) {
+    if (starts.modeLine) {
+      emitText(line, formatLine(line, "Mode: %s", envModeNames[scene.envModeIndex]),
+               kStatusX - kPanelX, kModeLineY - panelY, primitive);
     }
-  }
+    for (int i = 0; i < kFlagLineCount; ++i) {
+      if (starts.flagLines[i]) {
+        const FlagLine& flagLine = kFlagLines[i];
+        emitText(line, formatLine(line, flagLine.format, scene.*flagLine.flag), kStatusX - kPanelX,
+                 flagLine.y - panelY, primitive);
+      }
+    }
+  };
+  const auto frameRateText = [&](Primitive primitive) {
+    if (starts.frameRateLine) {
+      emitText(line, formatLine(line, "FPS: %d F: %2d", scene.framesPerSecond, scene.frameCount),
+               kFrameRateX, kFrameRateY, primitive);
+    }
+  };
+  // No two pixels of the text overlap, so only the panel has a place in the order: after all
+  // of the status lines and before all of the frame-rate line.
+  gfx::glBegin(GL_LINES);
+  statusText(Primitive::Lines);
+  gfx::glEnd();
+  gfx::glBegin(GL_QUADS);
+  statusText(Primitive::Quads);
   gfx::glColor4f(0.2f, 0.2f, 0.2f, 0.75f);
   emitPanel();
   gfx::glColor4f(0.9f, 0.2f, 0.2f, 0.75f);
-  if (starts.frameRateLine) {
-    emitLine(line, formatLine(line, "FPS: %d F: %2d", scene.framesPerSecond, scene.frameCount),
-             kFrameRateX, kFrameRateY);
-  }
+  frameRateText(Primitive::Quads);
+  gfx::glEnd();
+  gfx::glBegin(GL_LINES);
+  frameRateText(Primitive::Lines);
   gfx::glEnd();
 }
 
@@ -274,11 +316,20 @@ bool traceGlyphs(const std::vector<std::uint8_t>& image) {
     if ((i == 0) != (count == 0) || rectCount + count > kMaxRects) {
       return false;
     }
+    const Span* spans = byColumns ? columns : rows;
+    const auto thin = [](const Span& span) {
+      return span.along1 - span.along0 == 1 || span.across1 - span.across0 == 1;
+    };
     glyphs[i].firstRect = rectCount;
-    glyphs[i].rectCount = count;
-    for (int r = 0; r < count; ++r) {
-      glyphRects[rectCount++] = penRelative(byColumns ? columns[r] : rows[r], byColumns);
+    for (const bool asLine : {true, false}) {
+      for (int r = 0; r < count; ++r) {
+        if (thin(spans[r]) == asLine) {
+          glyphRects[rectCount++] = penRelative(spans[r], byColumns);
+        }
+      }
     }
+    glyphs[i].lineCount = static_cast<int>(std::count_if(spans, spans + count, thin));
+    glyphs[i].quadCount = count - glyphs[i].lineCount;
   }
   return true;
 }

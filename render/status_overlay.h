@@ -3,10 +3,10 @@
 #pragma once
 
 // How the overlay's text reaches GL. The program always draws Composed: the glyphs as GLUT's
-// font drew them at start-up, sent as rectangles inside the panel's own glBegin/glEnd, so the
-// text costs no draw of its own. PerGlyph, one glutBitmapCharacter per character, is the
-// reference that Composed matches pixel for pixel; Omitted leaves the text out. The last two
-// exist for the benchmark and the identity test.
+// font drew them at start-up, sent as lines and quads around and inside the panel's own
+// glBegin/glEnd, so the text switches no state. PerGlyph, one glutBitmapCharacter per
+// character, is the reference that Composed matches pixel for pixel; Omitted leaves the text
+// out. The last two exist for the benchmark and the identity test.
 enum class OverlayText { Composed, PerGlyph, Omitted };
 extern OverlayText overlayText;
 

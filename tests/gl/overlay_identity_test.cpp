@@ -91,6 +91,7 @@ void PrintTo(const WindowSize& size, std::ostream* out) {
 constexpr WindowSize kSizes[] = {
   {300,  300},   // the demo's own window
   {100,  300},   // the longest lines cut at the right edge
+  {300,  55},    // the top edge cuts through the letters of "Tex"
   {300,  62},    // the top status line starts on the top edge
   {300,  61},    // ... and just above it
   {300,  38},    // "Light" starts on the top edge: only the descender of its g shows
