@@ -3,18 +3,13 @@
 
 #include "app/gl_setup.h"
 #include "app/scene_state.h"
+#include "app/window.h"
 #include "gfx/gl_api.h"
 #include "input/keyboard.h"
 #include "render/frame.h"
 
 int main(int argc, char** argv) {
-  gfx::glutInit(&argc, argv);
-  // A window manager's close returns from the loop, so it ends with status 1 like every other
-  // normal end, instead of freeglut's own exit with 0.
-  gfx::glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_GLUTMAINLOOP_RETURNS);
-  gfx::glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
-  gfx::glutInitWindowSize(scene.windowWidth, scene.windowHeight);
-  scene.windowId = gfx::glutCreateWindow("Talvern Net: OpenGL Demo -- D.Vessick");
+  createWindow(&argc, argv, "Talvern Net: OpenGL Demo -- D.Vessick");
   gfx::glutDisplayFunc(displayFrame);
   gfx::glutIdleFunc(displayFrame);  // draws continuously whenever no events are pending
   gfx::glutReshapeFunc(onReshape);

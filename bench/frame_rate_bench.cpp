@@ -18,6 +18,7 @@
 
 #include "app/gl_setup.h"
 #include "app/scene_state.h"
+#include "app/window.h"
 #include "bench/heap_counter.h"
 #include "gfx/gl_api.h"
 #include "render/frame.h"
@@ -111,10 +112,7 @@ void waitForSize(int width, int height) {
 }
 
 void openWindow(int* argc, char** argv) {
-  gfx::glutInit(argc, argv);
-  gfx::glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
-  gfx::glutInitWindowSize(scene.windowWidth, scene.windowHeight);
-  scene.windowId = gfx::glutCreateWindow("cubedemo frame-rate benchmark");
+  createWindow(argc, argv, "cubedemo frame-rate benchmark");
   gfx::glutDisplayFunc(noDisplay);
   gfx::glutReshapeFunc(onReshape);
   initGraphics(scene.windowWidth, scene.windowHeight);

@@ -10,6 +10,7 @@
 
 #include "app/gl_setup.h"
 #include "app/scene_state.h"
+#include "app/window.h"
 #include "gfx/gl_api.h"
 #include "input/keyboard.h"
 #include "render/frame.h"
@@ -36,10 +37,7 @@ long residentKiB() {
 }
 
 void openWindow(int* argc, char** argv) {
-  gfx::glutInit(argc, argv);
-  gfx::glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
-  gfx::glutInitWindowSize(scene.windowWidth, scene.windowHeight);
-  scene.windowId = gfx::glutCreateWindow("cubedemo soak");
+  createWindow(argc, argv, "cubedemo soak");
   gfx::glutDisplayFunc(displayFrame);
   gfx::glutReshapeFunc(onReshape);
   initGraphics(scene.windowWidth, scene.windowHeight);

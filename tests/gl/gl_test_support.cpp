@@ -8,6 +8,7 @@
 
 #include "app/gl_setup.h"
 #include "app/scene_state.h"
+#include "app/window.h"
 #include "gfx/gl_api.h"
 
 namespace {
@@ -44,10 +45,7 @@ class WindowEnvironment : public testing::Environment {
 };
 
 void WindowEnvironment::SetUp() {
-  gfx::glutInit(argc_, argv_);
-  gfx::glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
-  gfx::glutInitWindowSize(scene.windowWidth, scene.windowHeight);
-  scene.windowId = gfx::glutCreateWindow("cubedemo tests");
+  createWindow(argc_, argv_, "cubedemo tests");
   gfx::glutDisplayFunc(noDisplay);
   gfx::glutReshapeFunc(countingReshape);
   initGraphics(scene.windowWidth, scene.windowHeight);
