@@ -12,12 +12,6 @@
 
 namespace {
 
-GLint integer(GLenum name) {
-  GLint v = 0;
-  gfx::glGetIntegerv(name, &v);
-  return v;
-}
-
 GLint textureParameter(GLenum name) {
   GLint v = 0;
   gfx::glGetTexParameteriv(GL_TEXTURE_2D, name, &v);
@@ -77,8 +71,8 @@ TEST_P(RenderModes, FollowTheFlags) {
 
   EXPECT_EQ(gfx::glIsEnabled(GL_TEXTURE_2D), c.texture2d);
   EXPECT_EQ(gfx::glIsEnabled(GL_LIGHTING), c.lighting);
-  EXPECT_EQ(integer(GL_BLEND_SRC), GL_SRC_ALPHA);
-  EXPECT_EQ(integer(GL_BLEND_DST), c.blendDst);
+  EXPECT_EQ(queryInteger(GL_BLEND_SRC), GL_SRC_ALPHA);
+  EXPECT_EQ(queryInteger(GL_BLEND_DST), c.blendDst);
   EXPECT_EQ(gfx::glIsEnabled(GL_DEPTH_TEST), c.depthTest);
   EXPECT_EQ(textureParameter(GL_TEXTURE_MIN_FILTER), c.minFilter);
   EXPECT_EQ(textureParameter(GL_TEXTURE_MAG_FILTER), c.magFilter);
@@ -145,7 +139,7 @@ TEST_P(CubeTransform, TranslatesThenRotatesAboutXThenY) {
 
   setCubeTransform();
 
-  EXPECT_EQ(integer(GL_MATRIX_MODE), GL_MODELVIEW);
+  EXPECT_EQ(queryInteger(GL_MATRIX_MODE), GL_MODELVIEW);
   const Matrix expected =
       multiply(multiply(translationZ(c.depthOffset), rotationX(c.angleX)), rotationY(c.angleY));
   GLfloat actual[16];

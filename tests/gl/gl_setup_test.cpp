@@ -26,12 +26,6 @@ Vec4 floats4(GLenum name) {
   return v;
 }
 
-GLint integer(GLenum name) {
-  GLint v = 0;
-  gfx::glGetIntegerv(name, &v);
-  return v;
-}
-
 // Several of these values are GL's own defaults, so first every one of them is set to
 // something else: what is then found can only have come from initGraphics. The model-view
 // matrix stays the identity, as initGraphics expects when it places the light.
@@ -58,13 +52,13 @@ TEST(InitGraphics, SetsTheFixedState) {
   EXPECT_TRUE(gfx::glIsEnabled(GL_LIGHT1));
   EXPECT_FALSE(gfx::glIsEnabled(GL_LIGHT0));
   EXPECT_TRUE(gfx::glIsEnabled(GL_COLOR_MATERIAL));
-  EXPECT_EQ(integer(GL_COLOR_MATERIAL_FACE), GL_FRONT_AND_BACK);
-  EXPECT_EQ(integer(GL_COLOR_MATERIAL_PARAMETER), GL_AMBIENT_AND_DIFFUSE);
+  EXPECT_EQ(queryInteger(GL_COLOR_MATERIAL_FACE), GL_FRONT_AND_BACK);
+  EXPECT_EQ(queryInteger(GL_COLOR_MATERIAL_PARAMETER), GL_AMBIENT_AND_DIFFUSE);
   EXPECT_EQ(floats4(GL_COLOR_CLEAR_VALUE), (Vec4{0.1f, 0.1f, 0.1f, 0.0f}));
   EXPECT_EQ(floats4(GL_DEPTH_CLEAR_VALUE)[0], 1.0f);
-  EXPECT_EQ(integer(GL_DEPTH_FUNC), GL_LESS);
-  EXPECT_EQ(integer(GL_SHADE_MODEL), GL_SMOOTH);
-  EXPECT_EQ(integer(GL_MATRIX_MODE), GL_MODELVIEW);
+  EXPECT_EQ(queryInteger(GL_DEPTH_FUNC), GL_LESS);
+  EXPECT_EQ(queryInteger(GL_SHADE_MODEL), GL_SMOOTH);
+  EXPECT_EQ(queryInteger(GL_MATRIX_MODE), GL_MODELVIEW);
 
   // Left to the frame drawing and the blending key.
   EXPECT_FALSE(gfx::glIsEnabled(GL_LIGHTING));
@@ -111,7 +105,7 @@ TEST_P(Reshape, FitsViewportAndProjection) {
   EXPECT_EQ(viewport, c.viewport);
   EXPECT_EQ(scene.windowWidth, c.windowWidth);
   EXPECT_EQ(scene.windowHeight, c.windowHeight);
-  EXPECT_EQ(integer(GL_MATRIX_MODE), GL_MODELVIEW);
+  EXPECT_EQ(queryInteger(GL_MATRIX_MODE), GL_MODELVIEW);
   if (!std::isnan(c.aspect)) {
     GLfloat m[16];
     gfx::glGetFloatv(GL_PROJECTION_MATRIX, m);

@@ -76,6 +76,12 @@ std::vector<Rgba> readBackBuffer() {
   return pixels;
 }
 
+int queryInteger(unsigned name) {
+  GLint value = 0;
+  gfx::glGetIntegerv(name, &value);
+  return value;
+}
+
 void resizeWindow(int width, int height) {
   gfx::glutReshapeWindow(width, height);
   pumpUntil([&] { return scene.windowWidth == width && scene.windowHeight == height; });

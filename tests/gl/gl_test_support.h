@@ -22,3 +22,6 @@ void resizeWindow(int width, int height);
 
 // Handles whatever the X server has sent, without drawing a frame.
 void pumpEvents();
+
+// One integer of GL state, such as GL_MATRIX_MODE.
+int queryInteger(unsigned name);

@@ -239,12 +239,6 @@ std::vector<GLfloat> matrix(GLenum which) {
   return m;
 }
 
-GLint integer(GLenum which) {
-  GLint value = 0;
-  gfx::glGetIntegerv(which, &value);
-  return value;
-}
-
 TEST(StatusOverlayState, LeavesWhatTheNextFrameExpects) {
   ASSERT_NE(scene.textureId, 0u);
   // A texture-environment mode other than the initial one, so a restore to the default shows.
@@ -252,7 +246,7 @@ TEST(StatusOverlayState, LeavesWhatTheNextFrameExpects) {
   gfx::glMatrixMode(GL_PROJECTION);
   gfx::glPushMatrix();  // a depth of 2, so a pop too many or too few shows
   const std::vector<GLfloat> projection = matrix(GL_PROJECTION_MATRIX);
-  const GLint depth = integer(GL_PROJECTION_STACK_DEPTH);
+  const GLint depth = queryInteger(GL_PROJECTION_STACK_DEPTH);
   const std::vector<GLfloat> identity = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 
   for (const bool blending : {false, true}) {
@@ -268,15 +262,15 @@ TEST(StatusOverlayState, LeavesWhatTheNextFrameExpects) {
 
     drawStatusOverlay();
 
-    EXPECT_EQ(integer(GL_MATRIX_MODE), GL_PROJECTION);
-    EXPECT_EQ(integer(GL_PROJECTION_STACK_DEPTH), depth);
+    EXPECT_EQ(queryInteger(GL_MATRIX_MODE), GL_PROJECTION);
+    EXPECT_EQ(queryInteger(GL_PROJECTION_STACK_DEPTH), depth);
     EXPECT_EQ(matrix(GL_PROJECTION_MATRIX), projection);
     EXPECT_EQ(matrix(GL_MODELVIEW_MATRIX), identity);
     for (const GLenum cap : {GL_TEXTURE_2D, GL_LIGHTING, GL_DEPTH_TEST}) {
       EXPECT_FALSE(gfx::glIsEnabled(cap)) << std::hex << cap;
     }
     EXPECT_EQ(gfx::glIsEnabled(GL_BLEND) == GL_TRUE, blending);
-    EXPECT_EQ(static_cast<GLuint>(integer(GL_TEXTURE_BINDING_2D)), scene.textureId);
+    EXPECT_EQ(static_cast<GLuint>(queryInteger(GL_TEXTURE_BINDING_2D)), scene.textureId);
     GLint envMode = 0;
     gfx::glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &envMode);
     EXPECT_EQ(envMode, GL_MODULATE);
