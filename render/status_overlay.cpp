@@ -52,6 +52,15 @@ int formatLine(LineBuffer& line, const char* format, Args... args) {
   return length < kLineBufferSize ? length : kLineBufferSize - 1;
 }
 
+// Saves the projection and replaces it with one unit a pixel, the origin at the window's
+// bottom-left corner and y growing upward; GL_PROJECTION stays current.
+void pushPixelProjection() {
+  gfx::glMatrixMode(GL_PROJECTION);
+  gfx::glPushMatrix();
+  gfx::glLoadIdentity();
+  gfx::glOrtho(0.0, scene.windowWidth, 0.0, scene.windowHeight, -1.0, 1.0);
+}
+
 void emitPanel() {
   gfx::glVertex3f(0.0f, -2.0f, 0.0f);
   gfx::glVertex3f(0.0f, 12.0f, 0.0f);
@@ -341,10 +350,7 @@ bool captureOverlayGlyphs() {
   if (scene.windowWidth < kCaptureWidth || scene.windowHeight < kCaptureHigh) {
     return false;
   }
-  gfx::glMatrixMode(GL_PROJECTION);
-  gfx::glPushMatrix();
-  gfx::glLoadIdentity();
-  gfx::glOrtho(0.0, scene.windowWidth, 0.0, scene.windowHeight, -1.0, 1.0);
+  pushPixelProjection();
   gfx::glClear(GL_COLOR_BUFFER_BIT);
   gfx::glColor4f(1.0f, 1.0f, 1.0f, 1.0f);  // GL's initial colour: nothing to put back
   for (int i = 0; i < kGlyphCount; ++i) {
@@ -369,10 +375,7 @@ bool captureOverlayGlyphs() {
 
 void drawStatusOverlay() {
   gfx::glLoadIdentity();  // drops the cube's transform from the model-view matrix
-  gfx::glMatrixMode(GL_PROJECTION);
-  gfx::glPushMatrix();
-  gfx::glLoadIdentity();
-  gfx::glOrtho(0.0, scene.windowWidth, 0.0, scene.windowHeight, -1.0, 1.0);  // one unit, one pixel
+  pushPixelProjection();
   gfx::glDisable(GL_TEXTURE_2D);
   gfx::glDisable(GL_LIGHTING);
   gfx::glDisable(GL_DEPTH_TEST);
