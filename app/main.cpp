@@ -4,6 +4,7 @@
 #include "app/gl_setup.h"
 #include "app/scene_state.h"
 #include "app/window.h"
+#include "app/window_status.h"
 #include "gfx/gl_api.h"
 #include "input/keyboard.h"
 #include "render/frame.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
   gfx::glutReshapeFunc(onReshape);
   gfx::glutKeyboardFunc(onKey);
   gfx::glutSpecialFunc(onSpecialKey);
+  gfx::glutWindowStatusFunc(onWindowStatus);  // no frames while the window is hidden
   initGraphics(scene.windowWidth, scene.windowHeight);
 
   std::printf("\nTalvern Net: OpenGL Demo -- D.Vessick\n\n");

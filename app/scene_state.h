@@ -25,6 +25,8 @@ struct SceneState {
   std::uint32_t fpsIntervalStart = 0;  // hundredths of a second since start, block begin
   int windowId = 0;                    // GLUT window identifier
   GLuint textureId = 0;                // GL texture name
+  int windowHidden = 0;                // flag, 0 or 1: no frames are drawn while it is 1
+  std::uint32_t fpsPauseStart = 0;     // hundredths of a second since start, when it was hidden
 };
 
 extern SceneState scene;

@@ -3,5 +3,6 @@
 #pragma once
 
 // Stores the window's identifier in scene.windowId. The window starts at scene.windowWidth by
-// scene.windowHeight, and a window manager's close returns from glutMainLoop.
+// scene.windowHeight unless the command line's -geometry gives a size; the size it has is then
+// stored back there. A window manager's close returns from glutMainLoop.
 void createWindow(int* argc, char** argv, const char* title);

@@ -23,6 +23,7 @@ enum class GfxLibrary { GL, GLU, GLUT };
   X(GLUT, glutReshapeFunc)                   \
   X(GLUT, glutKeyboardFunc)                  \
   X(GLUT, glutSpecialFunc)                   \
+  X(GLUT, glutWindowStatusFunc)              \
   X(GLUT, glutSetOption)                     \
   X(GLUT, glutMainLoop)                      \
   X(GLUT, glutMainLoopEvent)                 \
@@ -30,6 +31,7 @@ enum class GfxLibrary { GL, GLU, GLUT };
   X(GLUT, glutSwapBuffers)                   \
   X(GLUT, glutDestroyWindow)                 \
   X(GLUT, glutGetWindow)                     \
+  X(GLUT, glutGet)                           \
   /* text */                                 \
   X(GLUT, glutBitmapCharacter)               \
   X(GLUT, glutBitmapHelvetica12)             \

@@ -36,3 +36,11 @@ void countFrame(HundredthsClock clock) {
   scene.frameCount = 0;
   scene.framesPerSecond = framesPerSecondFor(elapsed);
 }
+
+void pauseFrameCount(HundredthsClock clock) {
+  scene.fpsPauseStart = clock();
+}
+
+void resumeFrameCount(HundredthsClock clock) {
+  scene.fpsIntervalStart += clock() - scene.fpsPauseStart;  // modulo 2^32, like the block
+}

@@ -15,3 +15,8 @@ int framesPerSecondFor(std::uint32_t elapsed);
 // Counts one frame; on every 100th recomputes the figure from `clock`, which tests replace.
 using HundredthsClock = std::uint32_t (*)();
 void countFrame(HundredthsClock clock = elapsedHundredths);
+
+// While the window is hidden no frame is drawn; the time from pause to resume is left out of the
+// current block, so the next figure is the rate of the frames drawn while the window showed.
+void pauseFrameCount(HundredthsClock clock = elapsedHundredths);
+void resumeFrameCount(HundredthsClock clock = elapsedHundredths);
