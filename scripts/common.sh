@@ -20,9 +20,10 @@ DEMO_PACKAGES=(cmake make g++ freeglut3-dev libglu1-mesa-dev libgl1-mesa-dri)
 # What a display-less machine needs on top: a virtual display, keys, and screenshots.
 HEADLESS_PACKAGES=(xvfb xdotool x11-utils imagemagick)
 # What the tests need on top: GoogleTest, the X libraries the end-to-end tests talk through, a
-# virtual display, and valgrind with keys and window grabs for the memcheck session.
+# virtual display, valgrind with keys and window grabs for the memcheck session, and a real
+# window manager that iconifies and restores the window.
 TEST_PACKAGES=(googletest libgtest-dev libx11-dev libxtst-dev xvfb x11-utils valgrind xdotool
-  x11-apps)
+  x11-apps openbox)
 
 # Starts Xvfb on a display number it picks itself, and exports DISPLAY once it answers.
 # The caller stops it with stop_xvfb, from a trap, so that it goes on success and failure.

@@ -1,0 +1,88 @@
+// Started with standard streams closed, as some launchers and service managers start programs,
+// the real binary draws what it draws from a terminal, keeps drawing, and quits the same way.
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "tests/e2e/demo_process.h"
+
+namespace e2e {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The bottom rows hold the three lowest status lines. The cube never comes within some 40 rows
+// of the bottom edge, whatever its angle, so these pixels are the same in every frame of a
+// start without keys.
+Rect bottomRows(const Image& image) {
+  return {image.area.left, image.area.bottom - 36, image.area.right, image.area.bottom};
+}
+// The frame-rate panel's count changes with every frame.
+Rect panel(const Image& image) {
+  return {image.area.left, image.area.top, image.area.right, 20};
+}
+
+// Waits for three frames in a row, each told by a change on the panel, and returns the last.
+Image frameAfterThreeNew(Display* display, Window window) {
+  Image previous = grabWindow(display, window);
+  for (int change = 0; change < 3; ++change) {
+    const auto deadline = Clock::now() + kPatience;
+    Image next = grabWindow(display, window);
+    while (differingPixels(previous, next, panel(next)) == 0) {
+      if (Clock::now() >= deadline) {
+        ADD_FAILURE() << "no new frame came";
+        return next;
+      }
+      std::this_thread::sleep_for(Duration{20});
+      next = grabWindow(display, window);
+    }
+    previous = next;
+  }
+  return previous;
+}
+
+// Starts the demo, waits for its frames, quits it with q, and returns a frame.
+Image runAndQuit(const VirtualDisplay& display, const std::vector<int>& closed) {
+  DemoOptions options;
+  options.display = display.name();
+  options.closedStreams = closed;
+  DemoProcess demo(options);
+  const Window window = findWindow(display.x(), kTitle);
+  if (window == 0) {
+    ADD_FAILURE() << "no window";
+    return {};
+  }
+  Image frame = frameAfterThreeNew(display.x(), window);
+  pressKey(display.x(), window, XK_q);
+  EXPECT_EQ(demo.waitForExit(), 1);
+  EXPECT_EQ(demo.err(), "");
+  return frame;
+}
+
+struct ClosedCase {
+  const char* name;
+  std::vector<int> closed;
+};
+
+void PrintTo(const ClosedCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ClosedStreams : public testing::TestWithParam<ClosedCase> {};
+
+TEST_P(ClosedStreams, DrawAndQuitAsFromATerminal) {
+  VirtualDisplay display;
+  const Image fromTerminal = runAndQuit(display, {});
+  const Image closed = runAndQuit(display, GetParam().closed);
+  ASSERT_FALSE(closed.pixels.empty());
+  EXPECT_EQ(differingPixels(fromTerminal, closed, bottomRows(closed)), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Started, ClosedStreams,
+                         testing::Values(ClosedCase{"WithoutStdout", {1}},
+                                         ClosedCase{"WithoutAllThree", {0, 1, 2}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,157 @@
+// Window-manager requests and window state, through Xlib and the conventions the window
+// manager follows (ICCCM and EWMH).
+#include "tests/e2e/desktop.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <thread>
+
+namespace e2e {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A window property of 32-bit items, such as the root's client list; empty if it is not set.
+std::vector<Window> windowList(Display* display, Window window, const char* property) {
+  std::vector<Window> windows;
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(display, window, XInternAtom(display, property, False), 0, 4096, False,
+                         XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
+      data != nullptr) {
+    if (format == 32) {
+      const auto* items = reinterpret_cast<const unsigned long*>(data);
+      windows.assign(items, items + count);
+    }
+    XFree(data);
+  }
+  return windows;
+}
+
+// A window manager that follows EWMH names itself on a child window of its own.
+bool managed(Display* display) {
+  const std::vector<Window> check =
+      windowList(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK");
+  return !check.empty() && windowList(display, check[0], "_NET_SUPPORTING_WM_CHECK") == check;
+}
+
+// openbox's defaults, but for the animation of iconify and restore: while the frame grows
+// back, it clips the window, and the server refuses to read the pixels of a clipped window.
+constexpr char kConfig[] =
+    "<?xml version=\"1.0\"?>\n"
+    "<openbox_config xmlns=\"http://openbox.org/3.4/rc\">\n"
+    "  <theme><animateIconify>no</animateIconify></theme>\n"
+    "</openbox_config>\n";
+
+}  // namespace
+
+WindowManager::WindowManager(const VirtualDisplay& display) {
+  char path[] = "/tmp/cubedemo-openbox-XXXXXX";
+  const int config = mkstemp(path);
+  if (config < 0 || write(config, kConfig, sizeof kConfig - 1) != sizeof kConfig - 1) {
+    ADD_FAILURE() << "cannot write the window manager's configuration";
+    return;
+  }
+  close(config);
+  configPath_ = path;
+  pid_ = fork();
+  if (pid_ == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    const int devNull = open("/dev/null", O_RDWR);
+    dup2(devNull, STDOUT_FILENO);
+    dup2(devNull, STDERR_FILENO);
+    setenv("DISPLAY", display.name().c_str(), 1);
+    execlp("openbox", "openbox", "--config-file", path, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  const auto deadline = Clock::now() + kPatience;
+  while (display.x() != nullptr && !managed(display.x())) {
+    if (Clock::now() >= deadline || waitpid(pid_, nullptr, WNOHANG) != 0) {
+      ADD_FAILURE() << "openbox did not start";
+      return;
+    }
+    std::this_thread::sleep_for(Duration{20});
+  }
+}
+
+WindowManager::~WindowManager() {
+  if (pid_ > 0) {
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+  if (!configPath_.empty()) {
+    unlink(configPath_.c_str());
+  }
+}
+
+Window findManagedWindow(Display* display, const std::string& title, Duration timeout) {
+  const auto deadline = Clock::now() + timeout;
+  do {
+    for (const Window window :
+         windowList(display, DefaultRootWindow(display), "_NET_CLIENT_LIST")) {
+      if (windowTitle(display, window) == title) {
+        return window;
+      }
+    }
+    std::this_thread::sleep_for(Duration{20});
+  } while (Clock::now() < deadline);
+  return 0;
+}
+
+void iconify(Display* display, Window window) {
+  XIconifyWindow(display, window, DefaultScreen(display));
+  XSync(display, False);
+}
+
+void restore(Display* display, Window window) {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = 2;  // from a pager or task bar, which the user drives
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display, DefaultRootWindow(display), False,
+             SubstructureRedirectMask | SubstructureNotifyMask, &event);
+  XSync(display, False);
+}
+
+void unmap(Display* display, Window window) {
+  XUnmapWindow(display, window);
+  XSync(display, False);
+}
+
+void map(Display* display, Window window) {
+  XMapWindow(display, window);
+  XSync(display, False);
+}
+
+bool waitForMapState(Display* display, Window window, int state, Duration timeout) {
+  const auto deadline = Clock::now() + timeout;
+  XWindowAttributes attributes;
+  while (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != state) {
+    if (Clock::now() >= deadline) {
+      return false;
+    }
+    std::this_thread::sleep_for(Duration{20});
+  }
+  return true;
+}
+
+Place screenPlace(Display* display, Window window) {
+  Window child = 0;
+  Place place{0, 0};
+  XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &place.x, &place.y,
+                        &child);
+  return place;
+}
+
+}  // namespace e2e
