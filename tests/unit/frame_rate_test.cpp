@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <thread>
+#include <vector>
 
 #include "app/scene_state.h"
 
@@ -78,6 +79,55 @@ TEST(CountFrame, FirstBlockFromProcessStartThenEachFromTheLast) {
   EXPECT_EQ(scene.framesPerSecond, 66);
   countBlock(400);  // 250 hundredths after the first block ended
   EXPECT_EQ(scene.framesPerSecond, 40);
+}
+
+struct HiddenSpan {
+  std::uint32_t from, to;  // clock readings at pause and resume
+};
+
+struct PauseCase {
+  const char* name;
+  std::uint32_t start;  // of the block
+  std::vector<HiddenSpan> hidden;
+  std::uint32_t end;  // the reading at the block's 100th frame
+  int figure;
+};
+
+// 50 frames, the window hidden and shown again, then the other 50: the figure counts only the
+// time shown.
+// clang-format off
+const PauseCase kPauseCases[] = {
+  {"a minute hidden",           100,        {{150, 6150}},              6200,       100},
+  {"hidden twice",              100,        {{120, 500}, {600, 1000}},  1120,       41 },  // 240 shown
+  {"hidden at the block start", 0,          {{0, 5000}},                5250,       40 },
+  {"across the clock's wrap",   0xFFFFFF00, {{0xFFFFFFF0, 0x00001000}}, 0x00001070, 28 },  // 352 shown
+};
+// clang-format on
+
+TEST(CountFrame, TimeHiddenIsLeftOutOfTheBlock) {
+  for (const PauseCase& c : kPauseCases) {
+    SCOPED_TRACE(c.name);
+    scene = SceneState{};
+    scene.fpsIntervalStart = c.start;
+    clockReads = 0;
+    for (int frame = 0; frame < 50; ++frame) countFrame(testClock);
+    for (const HiddenSpan& span : c.hidden) {
+      clockReading = span.from;
+      pauseFrameCount(testClock);
+      clockReading = span.to;
+      resumeFrameCount(testClock);
+    }
+    EXPECT_EQ(clockReads, 2 * static_cast<int>(c.hidden.size()));
+    EXPECT_EQ(scene.frameCount, 50) << "hiding neither counts a frame nor ends the block";
+    EXPECT_EQ(scene.framesPerSecond, 0);
+    clockReading = c.end;
+    for (int frame = 0; frame < 50; ++frame) countFrame(testClock);
+    EXPECT_EQ(scene.frameCount, 0);
+    EXPECT_EQ(scene.framesPerSecond, c.figure);
+    // The next block starts where this one ended, as always.
+    countBlock(c.end + 100);
+    EXPECT_EQ(scene.framesPerSecond, 100);
+  }
 }
 
 TEST(ElapsedHundredths, CountsHundredthsFromProcessStart) {
