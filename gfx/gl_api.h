@@ -32,6 +32,8 @@ enum class GfxLibrary { GL, GLU, GLUT };
   X(GLUT, glutDestroyWindow)                 \
   X(GLUT, glutGetWindow)                     \
   X(GLUT, glutGet)                           \
+  X(GLUT, glutHideWindow)                    \
+  X(GLUT, glutShowWindow)                    \
   /* text */                                 \
   X(GLUT, glutBitmapCharacter)               \
   X(GLUT, glutBitmapHelvetica12)             \
