@@ -3,43 +3,17 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
-#include <thread>
-
 #include "tests/e2e/demo_process.h"
+#include "tests/e2e/picture_changes.h"
 
 namespace e2e {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // The bottom rows hold the three lowest status lines. The cube never comes within some 40 rows
 // of the bottom edge, whatever its angle, so these pixels are the same in every frame of a
 // start without keys.
 Rect bottomRows(const Image& image) {
   return {image.area.left, image.area.bottom - 36, image.area.right, image.area.bottom};
-}
-// The frame-rate panel's count changes with every frame.
-Rect panel(const Image& image) {
-  return {image.area.left, image.area.top, image.area.right, 20};
-}
-
-// Waits for three frames in a row, each told by a change on the panel, and returns the last.
-Image frameAfterThreeNew(Display* display, Window window) {
-  Image previous = grabWindow(display, window);
-  for (int change = 0; change < 3; ++change) {
-    const auto deadline = Clock::now() + kPatience;
-    Image next = grabWindow(display, window);
-    while (differingPixels(previous, next, panel(next)) == 0) {
-      if (Clock::now() >= deadline) {
-        ADD_FAILURE() << "no new frame came";
-        return next;
-      }
-      std::this_thread::sleep_for(Duration{20});
-      next = grabWindow(display, window);
-    }
-    previous = next;
-  }
-  return previous;
 }
 
 // Starts the demo, waits for its frames, quits it with q, and returns a frame.
@@ -53,7 +27,7 @@ Image runAndQuit(const VirtualDisplay& display, const std::vector<int>& closed) 
     ADD_FAILURE() << "no window";
     return {};
   }
-  Image frame = frameAfterThreeNew(display.x(), window);
+  Image frame = afterThreeChanges(display.x(), window, framePanel);  // frames keep coming
   pressKey(display.x(), window, XK_q);
   EXPECT_EQ(demo.waitForExit(), 1);
   EXPECT_EQ(demo.err(), "");

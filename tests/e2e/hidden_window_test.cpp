@@ -9,30 +9,16 @@
 #include "tests/e2e/cpu_time.h"
 #include "tests/e2e/demo_process.h"
 #include "tests/e2e/desktop.h"
+#include "tests/e2e/picture_changes.h"
 
 namespace e2e {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Below the frame-rate panel, so that a change is the cube turning, not the frame count.
-Rect belowPanel(const Image& image) {
-  return {image.area.left, 20, image.area.right, image.area.bottom};
-}
-
-// The cube turns: three changes in a row, so that one repaint on exposure does not pass.
+// The cube turns: the picture below the frame-rate panel changes.
 void expectTurning(Display* display, Window window) {
-  Image previous = grabWindow(display, window);
-  for (int change = 0; change < 3; ++change) {
-    const auto deadline = Clock::now() + kPatience;
-    Image next = grabWindow(display, window);
-    while (differingPixels(previous, next, belowPanel(next)) == 0) {
-      ASSERT_LT(Clock::now(), deadline) << "the picture stood still";
-      std::this_thread::sleep_for(Duration{20});
-      next = grabWindow(display, window);
-    }
-    previous = next;
-  }
+  afterThreeChanges(display, window, belowFramePanel);
 }
 
 // Drawing takes one core or more; a demo that sleeps in its event loop uses next to nothing.
