@@ -20,7 +20,7 @@ Rect bottomRows(const Image& image) {
 Image runAndQuit(const VirtualDisplay& display, const std::vector<int>& closed) {
   DemoOptions options;
   options.display = display.name();
-  options.closedStreams = closed;
+  options.closed = closed;
   DemoProcess demo(options);
   const Window window = findWindow(display.x(), kTitle);
   if (window == 0) {

@@ -151,7 +151,7 @@ DemoProcess::DemoProcess(const DemoOptions& options) {
     dup2(devNull, STDIN_FILENO);
     dup2(out[1], STDOUT_FILENO);
     dup2(err[1], STDERR_FILENO);
-    for (const int fd : options.closedStreams) close(fd);
+    for (const int fd : options.closed) close(fd);
     if (!options.workDir.empty() && chdir(options.workDir.c_str()) != 0) {
       _exit(126);
     }
