@@ -47,11 +47,11 @@ class VirtualDisplay {
 };
 
 struct DemoOptions {
-  std::string display;             // DISPLAY for the demo; empty leaves it unset
-  std::string libraryDir;          // put in front of LD_LIBRARY_PATH when not empty
-  std::string workDir;             // the demo's working directory; empty keeps ours
-  std::vector<std::string> args;   // after argv[0]
-  std::vector<int> closedStreams;  // standard descriptors (0, 1, 2) it starts without
+  std::string display;            // DISPLAY for the demo; empty leaves it unset
+  std::string libraryDir;         // put in front of LD_LIBRARY_PATH when not empty
+  std::string workDir;            // the demo's working directory; empty keeps ours
+  std::vector<std::string> args;  // after argv[0]
+  std::vector<int> closed;        // standard descriptors (0, 1, 2) it starts without
 };
 
 class DemoProcess {
