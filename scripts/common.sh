@@ -23,6 +23,12 @@ HEADLESS_PACKAGES=(xvfb xdotool x11-utils imagemagick)
 # virtual display, and valgrind with keys and window grabs for the memcheck session.
 TEST_PACKAGES=(googletest libgtest-dev libx11-dev libxtst-dev xvfb x11-utils valgrind xdotool
   x11-apps)
+# The install test's readers of the manual page and the desktop entry.
+TEST_PACKAGES+=(man-db desktop-file-utils)
+
+# What scripts/package.sh needs on top: dpkg-shlibdeps and the hardening flags, file for CPack,
+# and lintian.
+PACKAGE_PACKAGES=(dpkg-dev file lintian)
 
 # Starts Xvfb on a display number it picks itself, and exports DISPLAY once it answers.
 # The caller stops it with stop_xvfb, from a trap, so that it goes on success and failure.
@@ -43,6 +49,11 @@ start_xvfb() {
   done
   export DISPLAY=":$(cat "$ready")"
   rm -f "$ready"
+}
+
+# Prints the id of the demo's window once it is mapped, within 10 seconds, or fails.
+demo_window() {
+  timeout 10 xdotool search --sync --onlyvisible --name '^Talvern Net: OpenGL Demo'
 }
 
 stop_xvfb() {
