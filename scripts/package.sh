@@ -17,10 +17,12 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_CXX_FLAGS="$(flags CXXFLAGS) $(flags CPPFLAGS)" \
   -DCMAKE_EXE_LINKER_FLAGS="$(flags LDFLAGS)" >/dev/null
 cmake --build "$build" --target cubedemo -j "$(nproc)"
+rm -f "$build"/cubedemo_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
 
 deb=$(cd "$build" && echo cubedemo_*.deb)
 mkdir -p dist
+rm -f dist/cubedemo_*.deb  # one package at a time, so that dist/cubedemo_*.deb names it
 mv "$build/$deb" "dist/$deb"
 lintian --fail-on error,warning "dist/$deb"
 echo "$PWD/dist/$deb"
