@@ -56,6 +56,23 @@ demo_window() {
   timeout 10 xdotool search --sync --onlyvisible --name '^Talvern Net: OpenGL Demo'
 }
 
+# Starts a demo binary on $DISPLAY, presses q once its window shows, and prints the exit
+# status; fails, with the demo killed, if no window shows.
+quit_status() {
+  local demo window status=0
+  "$1" >/dev/null &
+  demo=$!
+  if ! window=$(demo_window); then
+    kill "$demo" 2>/dev/null
+    wait "$demo" 2>/dev/null
+    return 1
+  fi
+  xdotool windowfocus --sync "$window"
+  xdotool key q
+  wait "$demo" || status=$?
+  echo "$status"
+}
+
 stop_xvfb() {
   if [ -n "${XVFB_PID:-}" ]; then
     kill "$XVFB_PID" 2>/dev/null

@@ -9,7 +9,7 @@ ensure_packages "${DEMO_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
 
 umask 022  # the modes of the staged files and folders are the package's
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all  # bindnow too, beyond the default set
-build=build-release
+build="build-release"
 flags() { dpkg-buildflags --get "$1"; }
 # On the command line, not from the environment, so that a changed flag reaches a cached build.
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release \

@@ -17,19 +17,14 @@ export DEBIAN_FRONTEND=noninteractive
 apt-get install -y -qq "$deb" >/dev/null
 files=$(dpkg-query -L cubedemo)
 [ "$(command -v cubedemo)" = /usr/bin/cubedemo ] || fail "cubedemo is not on PATH"
-LC_ALL=C MANWIDTH=120 man cubedemo 2>/dev/null | grep -q 'cubedemo - spinning-cube demonstration' ||
+page=$(LC_ALL=C MANWIDTH=120 man cubedemo 2>&1) || fail "man cubedemo failed: $page"
+grep -q '^ *cubedemo - spinning-cube demonstration' <<<"$page" ||
   fail "man cubedemo does not show the manual page"
 
 trap stop_xvfb EXIT
 start_xvfb
-cubedemo >/dev/null &
-demo=$!
-window=$(demo_window) || fail "the installed demo showed no window"
-xdotool windowfocus --sync "$window"
-xdotool key q
-status=0
-wait "$demo" || status=$?
-[ $status -eq 1 ] || fail "the installed demo ended with $status, not the quit key's 1"
+status=$(quit_status cubedemo) || fail "the installed demo showed no window"
+[ "$status" -eq 1 ] || fail "the installed demo ended with $status, not the quit key's 1"
 
 apt-get remove -y -qq cubedemo >/dev/null
 while read -r file; do

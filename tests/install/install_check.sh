@@ -12,9 +12,7 @@ for tool in xdotool man desktop-file-validate; do
 done
 
 prefix=$(mktemp -d)
-demo=
 cleanup() {
-  [ -n "$demo" ] && kill "$demo" 2>/dev/null
   stop_xvfb
   rm -rf "$prefix"
 }
@@ -53,13 +51,6 @@ for icon in "$prefix"/share/icons/hicolor/*/apps/cubedemo.png; do
 done
 
 start_xvfb
-"$prefix/bin/cubedemo" >/dev/null &
-demo=$!
-window=$(demo_window) || fail "the installed demo showed no window"
-xdotool windowfocus --sync "$window"
-xdotool key q
-status=0
-wait "$demo" || status=$?
-demo=
-[ $status -eq 1 ] || fail "the installed demo ended with $status, not the quit key's 1"
+status=$(quit_status "$prefix/bin/cubedemo") || fail "the installed demo showed no window"
+[ "$status" -eq 1 ] || fail "the installed demo ended with $status, not the quit key's 1"
 echo "install check: $(echo "$installed" | wc -l) files installed, the demo quit with 1"
