@@ -45,7 +45,7 @@ grep -qx 'Icon=cubedemo' "$entry" || fail "the desktop entry does not name the c
 
 for icon in "$prefix"/share/icons/hicolor/*/apps/cubedemo.png; do
   folder=$(basename "$(dirname "$(dirname "$icon")")")
-  # Width and height are the big-endian words at bytes 16 and 20 of a PNG file.
+  # Width and height are big-endian 32-bit numbers at bytes 16 and 20 of a PNG file.
   size=$(od -An -j16 -N8 -tu1 "$icon" | awk '{ print $3 * 256 + $4 "x" $7 * 256 + $8 }')
   [ "$size" = "$folder" ] || fail "the icon in $folder/ is $size"
 done
