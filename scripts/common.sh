@@ -24,6 +24,12 @@ HEADLESS_PACKAGES=(xvfb xdotool x11-utils imagemagick)
 # window manager that iconifies and restores the window.
 TEST_PACKAGES=(googletest libgtest-dev libx11-dev libxtst-dev xvfb x11-utils valgrind xdotool
   x11-apps openbox)
+# The install test's readers of the manual page and the desktop entry.
+TEST_PACKAGES+=(man-db desktop-file-utils)
+
+# What scripts/package.sh needs on top: dpkg-shlibdeps and the hardening flags, file for CPack,
+# and lintian.
+PACKAGE_PACKAGES=(dpkg-dev file lintian)
 
 # Starts Xvfb on a display number it picks itself, and exports DISPLAY once it answers.
 # The caller stops it with stop_xvfb, from a trap, so that it goes on success and failure.
@@ -44,6 +50,28 @@ start_xvfb() {
   done
   export DISPLAY=":$(cat "$ready")"
   rm -f "$ready"
+}
+
+# Prints the id of the demo's window once it is mapped, within 10 seconds, or fails.
+demo_window() {
+  timeout 10 xdotool search --sync --onlyvisible --name '^Talvern Net: OpenGL Demo'
+}
+
+# Starts a demo binary on $DISPLAY, presses q once its window shows, and prints the exit
+# status; fails, with the demo killed, if no window shows.
+quit_status() {
+  local demo window status=0
+  "$1" >/dev/null &
+  demo=$!
+  if ! window=$(demo_window); then
+    kill "$demo" 2>/dev/null
+    wait "$demo" 2>/dev/null
+    return 1
+  fi
+  xdotool windowfocus --sync "$window"
+  xdotool key q
+  wait "$demo" || status=$?
+  echo "$status"
 }
 
 stop_xvfb() {

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs the package that scripts/package.sh wrote into this system, as a user would, starts
+# the installed demo once on a virtual display and quits it, and removes the package again,
+# checking that nothing it brought stays behind. Needs root; CI runs it, scripts/test.sh never.
+# Usage: scripts/package_check.sh dist/cubedemo_<version>_<arch>.deb
+set -euo pipefail
+deb=$(realpath "$1")
+cd "$(dirname "$0")/.."
+. scripts/common.sh
+
+fail() {
+  echo "package check: $*" >&2
+  exit 1
+}
+
+export DEBIAN_FRONTEND=noninteractive
+apt-get install -y -qq "$deb" >/dev/null
+files=$(dpkg-query -L cubedemo)
+[ "$(command -v cubedemo)" = /usr/bin/cubedemo ] || fail "cubedemo is not on PATH"
+page=$(LC_ALL=C MANWIDTH=120 man cubedemo 2>&1) || fail "man cubedemo failed: $page"
+grep -q '^ *cubedemo - spinning-cube demonstration' <<<"$page" ||
+  fail "man cubedemo does not show the manual page"
+
+trap stop_xvfb EXIT
+start_xvfb
+status=$(quit_status cubedemo) || fail "the installed demo showed no window"
+[ "$status" -eq 1 ] || fail "the installed demo ended with $status, not the quit key's 1"
+
+apt-get remove -y -qq cubedemo >/dev/null
+while read -r file; do
+  [ -d "$file" ] || [ ! -e "$file" ] || fail "$file stayed after apt-get remove"
+done <<<"$files"
+! command -v cubedemo >/dev/null || fail "cubedemo is still on PATH after apt-get remove"
+echo "package check: installed, started, quit with 1, removed: $(basename "$deb")"

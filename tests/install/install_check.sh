@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Installs a build into a temporary prefix with cmake --install and checks what a user finds
+# there: exactly the binary, the manual page, the desktop entry and the icons, each in a state
+# that its readers accept, and an installed demo that starts on a display and quits with 1.
+# Usage: install_check.sh <cmake> <build directory>
+set -euo pipefail
+cmake=$1 build=$2
+. "$(dirname "$0")/../../scripts/common.sh"
+
+for tool in xdotool man desktop-file-validate; do
+  command -v "$tool" >/dev/null || { echo "install check: $tool is not installed" >&2; exit 2; }
+done
+
+prefix=$(mktemp -d)
+cleanup() {
+  stop_xvfb
+  rm -rf "$prefix"
+}
+trap cleanup EXIT
+fail() {
+  echo "install check: $*" >&2
+  exit 1
+}
+
+"$cmake" --install "$build" --prefix "$prefix" >/dev/null
+
+expected="bin/cubedemo
+share/applications/cubedemo.desktop
+share/icons/hicolor/128x128/apps/cubedemo.png
+share/icons/hicolor/48x48/apps/cubedemo.png
+share/man/man1/cubedemo.1"
+installed=$(cd "$prefix" && find . -type f -printf '%P\n' | LC_ALL=C sort)
+[ "$installed" = "$expected" ] || fail "installed files differ from the expected ones:
+$(diff <(echo "$expected") <(echo "$installed"))"
+[ -x "$prefix/bin/cubedemo" ] || fail "bin/cubedemo is not executable"
+
+warnings=$(man --warnings -l "$prefix/share/man/man1/cubedemo.1" 2>&1 >/dev/null)
+[ -z "$warnings" ] || fail "man warns about the manual page: $warnings"
+
+entry=$prefix/share/applications/cubedemo.desktop
+complaints=$(desktop-file-validate "$entry" 2>&1) || fail "desktop entry rejected: $complaints"
+[ -z "$complaints" ] || fail "desktop-file-validate: $complaints"
+grep -qx 'Exec=cubedemo' "$entry" || fail "the desktop entry does not start cubedemo"
+grep -qx 'Icon=cubedemo' "$entry" || fail "the desktop entry does not name the cubedemo icon"
+
+for icon in "$prefix"/share/icons/hicolor/*/apps/cubedemo.png; do
+  folder=$(basename "$(dirname "$(dirname "$icon")")")
+  # Width and height are big-endian 32-bit numbers at bytes 16 and 20 of a PNG file.
+  size=$(od -An -j16 -N8 -tu1 "$icon" | awk '{ print $3 * 256 + $4 "x" $7 * 256 + $8 }')
+  [ "$size" = "$folder" ] || fail "the icon in $folder/ is $size"
+done
+
+start_xvfb
+status=$(quit_status "$prefix/bin/cubedemo") || fail "the installed demo showed no window"
+[ "$status" -eq 1 ] || fail "the installed demo ended with $status, not the quit key's 1"
+echo "install check: $(echo "$installed" | wc -l) files installed, the demo quit with 1"
