@@ -20,10 +20,7 @@ echo
 echo "== The tests again, under AddressSanitizer and UndefinedBehaviorSanitizer =="
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize -j "$(nproc)"
-# The preset sets the sanitizers' options: an exit status of their own, the suppressions of
-# other libraries' leaks, the preload that keeps the GL driver's name on its leaks, and a
-# single-threaded llvmpipe: with two cores, LeakSanitizer's check at exit crashed in the quit
-# test's child process, whose rasterizer threads were still running.
+# The build's tests carry the sanitizers' settings (tests/CMakeLists.txt).
 ctest --preset sanitize -j "$(nproc)" || failed+=("the tests under the sanitizers")
 
 for run in "${failed[@]}"; do

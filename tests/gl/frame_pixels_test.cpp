@@ -105,7 +105,7 @@ TEST_P(FacingFace, ShowsItsColourInTheCentre) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faces, FacingFace, testing::ValuesIn(kFacingFaces),
-                         [](const auto& info) { return std::string(info.param.face); });
+                         [](const auto& instance) { return std::string(instance.param.face); });
 
 // One colour channel through the blend equation, from the 8-bit values in the buffer.
 double blend(double source, double alpha, double destination, bool additive) {
@@ -161,7 +161,7 @@ constexpr BlendCase kBlends[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Modes, BlendOrder, testing::ValuesIn(kBlends),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 struct LightCase {
   const char* name;
@@ -211,6 +211,6 @@ TEST_P(Lighting, LightsTheSideFacingTheLight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, Lighting, testing::ValuesIn(kLightCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 }  // namespace

@@ -80,7 +80,7 @@ TEST_P(RenderModes, FollowTheFlags) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Flags, RenderModes, testing::ValuesIn(kModes),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 using Matrix = std::array<double, 16>;  // column-major, as GL keeps it
 
@@ -150,7 +150,7 @@ TEST_P(CubeTransform, TranslatesThenRotatesAboutXThenY) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Angles, CubeTransform, testing::ValuesIn(kTransforms),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 using DisplayFrame = GlTest;
 

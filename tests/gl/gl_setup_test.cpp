@@ -120,7 +120,7 @@ TEST_P(Reshape, FitsViewportAndProjection) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Reshape, testing::ValuesIn(kReshapes),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 // A float matrix cannot tell 640/480 divided in single precision from the same in double, but
 // a 1 by 13 window can: the two quotients give different floats for m[0].

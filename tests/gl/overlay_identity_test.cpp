@@ -116,9 +116,9 @@ TEST_P(OverlayIdentity, ComposedTextMatchesGlyphByGlyphInEveryState) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, OverlayIdentity, testing::ValuesIn(kSizes),
-                         [](const testing::TestParamInfo<WindowSize>& info) {
-                           return std::to_string(info.param.width) + "x" +
-                                  std::to_string(info.param.height);
+                         [](const testing::TestParamInfo<WindowSize>& instance) {
+                           return std::to_string(instance.param.width) + "x" +
+                                  std::to_string(instance.param.height);
                          });
 
 // The window's very first frame already draws composed text, from the capture that
