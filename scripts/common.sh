@@ -23,6 +23,9 @@ HEADLESS_PACKAGES=(xvfb xdotool x11-utils imagemagick)
 # virtual display, and valgrind with keys and window grabs for the memcheck session.
 TEST_PACKAGES=(googletest libgtest-dev libx11-dev libxtst-dev xvfb x11-utils valgrind xdotool
   x11-apps)
+# The format and lint gates, and the second compiler that CI builds with.
+LINT_PACKAGES=(clang-format clang-tidy)
+CLANG_PACKAGES=(clang)
 
 # Starts Xvfb on a display number it picks itself, and exports DISPLAY once it answers.
 # The caller stops it with stop_xvfb, from a trap, so that it goes on success and failure.

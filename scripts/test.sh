@@ -1,19 +1,23 @@
 #!/usr/bin/env bash
-# Builds cubedemo with its tests and runs every test on a private virtual display, then builds
-# and runs the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
-# Fails when either run has a failing test; both runs go ahead either way.
+# Runs the format and lint gates, builds cubedemo with its tests and runs every test on a private
+# virtual display, then builds and runs the whole suite again under AddressSanitizer and
+# UndefinedBehaviorSanitizer. Fails when the gates or either run fail; all go ahead either way.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/common.sh
 
-ensure_packages "${DEMO_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+ensure_packages "${DEMO_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${LINT_PACKAGES[@]}"
+
+failed=()
+echo "== Format and lint gates =="
+scripts/lint.sh || failed+=("the format and lint gates")
+echo
 
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$(nproc)"
 
 trap stop_xvfb EXIT
 start_xvfb
-failed=()
 ctest --preset default -j "$(nproc)" || failed+=("the tests as built")
 
 echo
