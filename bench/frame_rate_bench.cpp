@@ -94,7 +94,7 @@ Spread spreadOf(std::vector<double> values) {
   return {values[values.size() / 2], values.front(), values.back()};
 }
 
-void noDisplay() {}  // every frame is drawn by the loops themselves, and counted
+void ignoreRedisplay() {}  // every frame is drawn by the loops themselves, and counted
 
 void waitForSize(int width, int height) {
   gfx::glutReshapeWindow(width, height);
@@ -106,7 +106,7 @@ void waitForSize(int width, int height) {
 
 void openWindow(int* argc, char** argv) {
   createWindow(argc, argv, "cubedemo frame-rate benchmark");
-  gfx::glutDisplayFunc(noDisplay);
+  gfx::glutDisplayFunc(ignoreRedisplay);
   gfx::glutReshapeFunc(onReshape);
   initGraphics(scene.windowWidth, scene.windowHeight);
   scene.windowWidth = 0;  // so that waiting for the first reshape waits for the mapped window
