@@ -15,7 +15,8 @@
 // reshape has been seen, the GL state that the demo and the tests change (capabilities,
 // blend function, texture environment and filters, current colour, matrices and their
 // stacks, GL_MODELVIEW current, viewport and projection), the overlay drawing composed text,
-// and the glyphs captured anew.
+// and the glyphs captured anew. A suite takes it as `using Suite = GlTest;` with TEST_F, or
+// as `class Suite : public GlTestWithParam<Case> {};` with TEST_P.
 class GlTest : public testing::Test {
  protected:
   void SetUp() override;
