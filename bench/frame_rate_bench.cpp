@@ -15,6 +15,7 @@
 #include "app/scene_state.h"
 #include "app/window.h"
 #include "bench/heap_counter.h"
+#include "bench/spread.h"
 #include "gfx/gl_api.h"
 #include "render/frame.h"
 #include "render/status_overlay.h"
@@ -83,15 +84,6 @@ double runTurn(const Loop& loop) {
   }
   gfx::glFinish();
   return std::chrono::duration<double>(Clock::now() - start).count() / kFramesPerTurn;
-}
-
-struct Spread {
-  double median, min, max;
-};
-
-Spread spreadOf(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return {values[values.size() / 2], values.front(), values.back()};
 }
 
 void ignoreRedisplay() {}  // every frame is drawn by the loops themselves, and counted

@@ -1,6 +1,6 @@
 // The demo's start-up time against a bare GLUT program: each is spawned with a preloaded probe
-// that reports the end of its first buffer swap. No window is opened in this process, so its
-// own GL state cannot slow the programs it times. Run it through scripts/bench.sh startup.
+// that reports the end of its first buffer swap. It opens no window of its own: the programs it
+// times meet an X server that serves them alone. Run it through scripts/bench.sh startup.
 // Usage: startup_bench [runs]
 #include <fcntl.h>
 #include <spawn.h>
@@ -16,20 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "bench/spread.h"
+
 extern char** environ;
 
 namespace {
 
 constexpr int kDefaultRuns = 11;
-
-struct Spread {
-  double median, min, max;
-};
-
-Spread spreadOf(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return {values[values.size() / 2], values.front(), values.back()};
-}
 
 // Milliseconds from spawning the program to the end of its first buffer swap, which the
 // preloaded probe reports through descriptor 3 before it ends the process.
