@@ -121,8 +121,9 @@ INSTANTIATE_TEST_SUITE_P(Sizes, OverlayIdentity, testing::ValuesIn(kSizes),
                                   std::to_string(instance.param.height);
                          });
 
-// The window's very first frame already draws composed text, from the capture that
-// initGraphics made; and the text is really there, so the comparison above compares text.
+// A fresh start's first frame already draws composed text, from the capture made at start-up
+// (the fixture makes it again as initGraphics does); and the text is really there, so the
+// comparison above compares text.
 TEST_F(OverlayIdentity, FirstFrameIsComposedAndShowsText) {
   const std::vector<Rgba> composed = frameDrawnWith(OverlayText::Composed);
   EXPECT_TRUE(samePixels(composed, frameDrawnWith(OverlayText::PerGlyph)));
