@@ -1,4 +1,4 @@
-/* Preloaded into a process whose start-up the frame-rate benchmark times: once the first
+/* Preloaded into a process whose start-up the start-up benchmark times: once the first
  * buffer swap is done it writes the monotonic clock, in nanoseconds, to descriptor 3 and ends
  * the process, so only start-up is measured. */
 #define _GNU_SOURCE

@@ -1,10 +1,7 @@
 // The demo's frame rate beside the same frame drawn with glyph-by-glyph text, without text, and
-// a bare clear-and-swap loop; frame times at three window sizes; start-up time against a bare
-// GLUT program; and the heap allocations per frame. Run it through scripts/bench.sh.
+// a bare clear-and-swap loop; frame times at three window sizes; the heap allocations per
+// frame; and the time the glyph capture adds to start-up. Run it through scripts/bench.sh.
 // Usage: frame_rate_bench [rounds]
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,19 +9,16 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <string>
 #include <vector>
 
 #include "app/gl_setup.h"
 #include "app/scene_state.h"
 #include "app/window.h"
 #include "bench/heap_counter.h"
+#include "bench/spread.h"
 #include "gfx/gl_api.h"
 #include "render/frame.h"
 #include "render/status_overlay.h"
-
-extern char** environ;
 
 namespace {
 
@@ -36,7 +30,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kFramesPerTurn = 100;
 constexpr int kDefaultRounds = 101;
 constexpr int kSizeRounds = 21;
-constexpr int kStartupRuns = 11;
+constexpr int kCaptureRuns = 11;
 constexpr int kHeapFrames = 2000;
 
 // The loop the user runs: GLUT hands over pending events, then the idle callback draws.
@@ -92,16 +86,7 @@ double runTurn(const Loop& loop) {
   return std::chrono::duration<double>(Clock::now() - start).count() / kFramesPerTurn;
 }
 
-struct Spread {
-  double median, min, max;
-};
-
-Spread spreadOf(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return {values[values.size() / 2], values.front(), values.back()};
-}
-
-void noDisplay() {}  // every frame is drawn by the loops themselves, and counted
+void ignoreRedisplay() {}  // every frame is drawn by the loops themselves, and counted
 
 void waitForSize(int width, int height) {
   gfx::glutReshapeWindow(width, height);
@@ -113,7 +98,7 @@ void waitForSize(int width, int height) {
 
 void openWindow(int* argc, char** argv) {
   createWindow(argc, argv, "cubedemo frame-rate benchmark");
-  gfx::glutDisplayFunc(noDisplay);
+  gfx::glutDisplayFunc(ignoreRedisplay);
   gfx::glutReshapeFunc(onReshape);
   initGraphics(scene.windowWidth, scene.windowHeight);
   scene.windowWidth = 0;  // so that waiting for the first reshape waits for the mapped window
@@ -218,74 +203,17 @@ void measureHeap() {
   }
 }
 
-// Milliseconds from spawning the program to the end of its first buffer swap, which the
-// preloaded probe reports through descriptor 3 before it ends the process.
-double startupMs(const char* program) {
-  int report[2];
-  if (pipe(report) != 0) {
-    std::perror("pipe");
-    std::exit(1);
-  }
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, report[1], 3);
-  posix_spawn_file_actions_addclose(&actions, report[0]);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-
-  std::vector<std::string> variables;
-  for (char** variable = environ; *variable != nullptr; ++variable) {
-    if (std::strncmp(*variable, "LD_PRELOAD=", 11) != 0)
-      variables.emplace_back(*variable);
-  }
-  variables.emplace_back(std::string("LD_PRELOAD=") + FIRST_SWAP_PROBE);
-  std::vector<char*> environment;
-  for (std::string& variable : variables) environment.push_back(variable.data());
-  environment.push_back(nullptr);
-  char* arguments[] = {const_cast<char*>(program), nullptr};
-
-  timespec start;
-  clock_gettime(CLOCK_MONOTONIC, &start);
-  pid_t child = 0;
-  if (posix_spawn(&child, program, &actions, nullptr, arguments, environment.data()) != 0) {
-    std::perror(program);
-    std::exit(1);
-  }
-  close(report[1]);
-  std::int64_t swapped = 0;
-  const bool reported = read(report[0], &swapped, sizeof swapped) == sizeof swapped;
-  close(report[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  posix_spawn_file_actions_destroy(&actions);
-  if (!reported) {
-    std::fprintf(stderr, "%s ended before its first swap\n", program);
-    std::exit(1);
-  }
-  const std::int64_t started = std::int64_t{start.tv_sec} * 1000000000 + start.tv_nsec;
-  return static_cast<double>(swapped - started) / 1e6;
-}
-
-void measureStartup() {
-  std::vector<double> demo, bare;
-  for (int run = 0; run < kStartupRuns; ++run) {
-    demo.push_back(startupMs(CUBEDEMO_BINARY));
-    bare.push_back(startupMs(BARE_WINDOW_BINARY));
-  }
-  std::printf("\nStart-up, exec to the end of the first swap: %d runs each, in turns\n",
-              kStartupRuns);
-  std::printf("  %-28s %8s %17s\n", "program", "ms", "min-max");
-  const Spread d = spreadOf(demo), b = spreadOf(bare);
-  std::printf("  %-28s %8.1f %8.1f-%-8.1f\n", "cubedemo", d.median, d.min, d.max);
-  std::printf("  %-28s %8.1f %8.1f-%-8.1f\n", "bare GLUT window", b.median, b.min, b.max);
-
-  // The demo's own share of it that the overlay adds: reading the font back once.
+// The demo's own share of start-up that the overlay adds: reading the font back once. It
+// needs the window, so it is timed here; bench/startup_bench.cpp times the whole start-up.
+void measureGlyphCapture() {
+  std::printf("\nGlyph capture at start-up, in-process: %d runs\n", kCaptureRuns);
   std::vector<double> capture;
-  for (int run = 0; run < kStartupRuns; ++run) {
+  for (int run = 0; run < kCaptureRuns; ++run) {
     const Clock::time_point begin = Clock::now();
     captureOverlayGlyphs();
     capture.push_back(std::chrono::duration<double>(Clock::now() - begin).count() * 1e3);
   }
-  std::printf("  %-28s %8.2f\n", "of which glyph capture", spreadOf(capture).median);
+  std::printf("  %-28s %8.2f\n", "median ms", spreadOf(capture).median);
 }
 
 }  // namespace
@@ -298,6 +226,6 @@ int main(int argc, char** argv) {
   measureFrameRates(rounds);
   measureSizes();
   measureHeap();
-  measureStartup();
+  measureGlyphCapture();
   return 0;
 }

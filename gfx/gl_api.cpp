@@ -10,6 +10,8 @@
 
 namespace gfx {
 
+// The arguments are names, pasted where parentheses cannot go.
+// NOLINTNEXTLINE(bugprone-macro-parentheses)
 #define GFX_DEFINE(library, name) decltype(&::name) name = nullptr;
 GFX_SYMBOLS(GFX_DEFINE)
 #undef GFX_DEFINE
@@ -35,11 +37,13 @@ void* openFirst(std::initializer_list<const char*> sonames) {
       openFirst({"libGLU.so.1"}),
       openFirst({"libglut.so.3.12", "libglut.so.3"}),
   };
+// NOLINTBEGIN(bugprone-macro-parentheses): names again
 #define GFX_RESOLVE(library, name)                                   \
   name = reinterpret_cast<decltype(name)>(                           \
       dlsym(handles[static_cast<int>(GfxLibrary::library)], #name)); \
   if (name == nullptr)                                               \
     _exit(kLoadFailedStatus);
+  // NOLINTEND(bugprone-macro-parentheses)
   GFX_SYMBOLS(GFX_RESOLVE)
 #undef GFX_RESOLVE
   return true;

@@ -89,6 +89,8 @@ enum class GfxLibrary { GL, GLU, GLUT };
 
 namespace gfx {
 
+// The arguments are names, pasted where parentheses cannot go.
+// NOLINTNEXTLINE(bugprone-macro-parentheses)
 #define GFX_DECLARE(library, name) extern decltype(&::name) name;
 GFX_SYMBOLS(GFX_DECLARE)
 #undef GFX_DECLARE

@@ -37,7 +37,7 @@ TextureImage makeTextureImage() {
   for (int x = 0; x < kTextureSize; ++x) {
     for (int y = 0; y < kTextureSize; ++y) {
       const TexelColour colour = inSquare(x, y) ? kSquare : kField;
-      std::uint8_t* texel = &image[(y * kTextureSize + x) * kTexelBytes];
+      std::uint8_t* texel = &image[static_cast<std::size_t>(y * kTextureSize + x) * kTexelBytes];
       texel[0] = colour.red;
       texel[1] = colour.green;
       texel[2] = colour.blue;

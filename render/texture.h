@@ -3,13 +3,15 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 constexpr int kTextureSize = 128;  // texels along each side
 constexpr int kTexelBytes = 4;     // red, green, blue, alpha
 
 // Row y starts at byte y * kTextureSize * kTexelBytes; row 0 is texture coordinate t = 0.
-using TextureImage = std::array<std::uint8_t, kTextureSize * kTextureSize * kTexelBytes>;
+using TextureImage =
+    std::array<std::uint8_t, std::size_t{kTextureSize} * kTextureSize * kTexelBytes>;
 
 TextureImage makeTextureImage();
 

@@ -30,6 +30,9 @@ TEST_PACKAGES+=(man-db desktop-file-utils)
 # What scripts/package.sh needs on top: dpkg-shlibdeps and the hardening flags, file for CPack,
 # and lintian.
 PACKAGE_PACKAGES=(dpkg-dev file lintian)
+# The format and lint gates, and the second compiler that CI builds with.
+LINT_PACKAGES=(clang-format clang-tidy)
+CLANG_PACKAGES=(clang)
 
 # Starts Xvfb on a display number it picks itself, and exports DISPLAY once it answers.
 # The caller stops it with stop_xvfb, from a trap, so that it goes on success and failure.

@@ -1,29 +1,30 @@
 #!/usr/bin/env bash
-# Builds cubedemo with its tests and runs every test on a private virtual display, then builds
-# and runs the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
-# Fails when either run has a failing test; both runs go ahead either way.
+# Runs the format and lint gates, builds cubedemo with its tests and runs every test on a private
+# virtual display, then builds and runs the whole suite again under AddressSanitizer and
+# UndefinedBehaviorSanitizer. Fails when the gates or either run fail; all go ahead either way.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/common.sh
 
-ensure_packages "${DEMO_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+ensure_packages "${DEMO_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${LINT_PACKAGES[@]}"
+
+failed=()
+echo "== Format and lint gates =="
+scripts/lint.sh || failed+=("the format and lint gates")
+echo
 
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$(nproc)"
 
 trap stop_xvfb EXIT
 start_xvfb
-failed=()
 ctest --preset default -j "$(nproc)" || failed+=("the tests as built")
 
 echo
 echo "== The tests again, under AddressSanitizer and UndefinedBehaviorSanitizer =="
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize -j "$(nproc)"
-# The preset sets the sanitizers' options: an exit status of their own, the suppressions of
-# other libraries' leaks, the preload that keeps the GL driver's name on its leaks, and a
-# single-threaded llvmpipe: with two cores, LeakSanitizer's check at exit crashed in the quit
-# test's child process, whose rasterizer threads were still running.
+# The build's tests carry the sanitizers' settings (tests/CMakeLists.txt).
 ctest --preset sanitize -j "$(nproc)" || failed+=("the tests under the sanitizers")
 
 for run in "${failed[@]}"; do

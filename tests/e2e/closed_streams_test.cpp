@@ -56,7 +56,7 @@ TEST_P(ClosedStreams, DrawAndQuitAsFromATerminal) {
 INSTANTIATE_TEST_SUITE_P(Started, ClosedStreams,
                          testing::Values(ClosedCase{"WithoutStdout", {1}},
                                          ClosedCase{"WithoutAllThree", {0, 1, 2}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 }  // namespace
 }  // namespace e2e

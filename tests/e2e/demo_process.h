@@ -1,23 +1,21 @@
-// The real cubedemo binary started as a user starts it, on a virtual display of its own, with
-// its output captured byte for byte and its window watched and driven through the X server.
+// The real cubedemo binary started as a user starts it, with its output captured byte for byte.
+// The end-to-end tests include this one header for the whole harness: the display it runs on,
+// the window queries, the input and the screen grabs come with it.
 #pragma once
 
-// Before the X headers, whose macros (None, Bool, Status) would break it.
-#include <gtest/gtest.h>
-
-#include <X11/Xlib.h>
 #include <sys/types.h>
 
-#include <chrono>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace e2e {
+#include "tests/e2e/patience.h"
+#include "tests/e2e/screen_grab.h"
+#include "tests/e2e/virtual_display.h"
+#include "tests/e2e/x_input.h"
+#include "tests/e2e/x_windows.h"
 
-using Duration = std::chrono::milliseconds;
-constexpr Duration kPatience{10000};  // start-up under a loaded machine stays well within it
+namespace e2e {
 
 constexpr char kTitle[] = "Talvern Net: OpenGL Demo -- D.Vessick";
 // Everything the demo writes on standard output before its event loop starts.
@@ -27,24 +25,6 @@ constexpr char kBanner[] =
     "Page up/down will move cube away from/towards camera.\n\n"
     "Use first letter of shown display mode settings to alter.\n\n"
     "Q or [Esc] to quit; OpenGL window must have focus for input.\n";
-
-// A private Xvfb for one test: on a shared server, the windows of tests running side by side
-// would cover each other at the same place and take each other's keyboard focus.
-class VirtualDisplay {
- public:
-  VirtualDisplay();
-  ~VirtualDisplay();
-  VirtualDisplay(const VirtualDisplay&) = delete;
-  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
-
-  const std::string& name() const { return name_; }  // ":N", for DISPLAY
-  Display* x() const { return connection_; }
-
- private:
-  pid_t server_ = -1;
-  std::string name_;
-  Display* connection_ = nullptr;
-};
 
 struct DemoOptions {
   std::string display;            // DISPLAY for the demo; empty leaves it unset
@@ -82,42 +62,5 @@ class DemoProcess {
   std::string out_;
   std::string err_;
 };
-
-// The top-level window with exactly this title, once it is mapped; 0 if none within `timeout`.
-Window findWindow(Display* display, const std::string& title, Duration timeout = kPatience);
-
-std::vector<Window> mappedTopLevelWindows(Display* display);
-
-std::string windowTitle(Display* display, Window window);
-
-struct Size {
-  int width, height;
-  bool operator==(const Size& o) const { return width == o.width && height == o.height; }
-};
-Size windowSize(Display* display, Window window);
-
-// What a window manager sends when the user closes the window: WM_PROTOCOLS, WM_DELETE_WINDOW.
-void closeLikeWindowManager(Display* display, Window window);
-
-// Gives the window the keyboard focus (there is no window manager to do it) and types one key
-// through XTest, as real key events from the server, with Shift held for a shifted symbol.
-void pressKey(Display* display, Window window, KeySym key);
-
-struct Rect {
-  int left, top, right, bottom;  // window pixels, top-left origin, right and bottom excluded
-};
-
-// The window's pixels as the server shows them, 0xRRGGBB, top-left origin. Only the part that
-// lies on the screen can be read: freeglut places the window at (-1, -1) when no window
-// manager moves it, so the top row and the left column are missing.
-struct Image {
-  Rect area;
-  std::vector<std::uint32_t> pixels;  // area's rows, top first
-  std::uint32_t at(int x, int y) const;
-};
-Image grabWindow(Display* display, Window window);
-
-// Pixels of `region` (within both images' areas) that differ between the two images.
-int differingPixels(const Image& a, const Image& b, const Rect& region);
 
 }  // namespace e2e

@@ -52,8 +52,8 @@ INSTANTIATE_TEST_SUITE_P(Options, Geometry, testing::Values(
     GeometryCase{"640x480+10+20", {640, 480}, false, {10, 20}},
     GeometryCase{"120x90+30+40",  {120, 90},  false, {30, 40}},
     GeometryCase{"200x160-0-0",   {200, 160}, true,  {0,  0 }}),
-    [](const auto& info) { return std::to_string(info.param.size.width) + "x" +
-                                  std::to_string(info.param.size.height); });
+    [](const auto& instance) { return std::to_string(instance.param.size.width) + "x" +
+                                  std::to_string(instance.param.size.height); });
 // clang-format on
 
 }  // namespace

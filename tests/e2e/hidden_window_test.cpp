@@ -85,7 +85,7 @@ TEST_P(HiddenWindow, SleepsWhileHiddenAndDrawsOnceShown) {
 INSTANTIATE_TEST_SUITE_P(Ways, HiddenWindow,
                          testing::Values(HideCase{"Unmapped", false, unmap, map},
                                          HideCase{"Iconified", true, iconify, restore}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 }  // namespace
 }  // namespace e2e

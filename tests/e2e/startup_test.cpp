@@ -38,7 +38,9 @@ TEST_P(Startup, PrintsBannerAndOpensTitledWindow) {
 INSTANTIATE_TEST_SUITE_P(Arguments, Startup,
                          testing::Values(std::vector<std::string>{},
                                          std::vector<std::string>{"--no-such-option", "extra"}),
-                         [](const auto& info) { return info.param.empty() ? "None" : "Unknown"; });
+                         [](const auto& instance) {
+                           return instance.param.empty() ? "None" : "Unknown";
+                         });
 
 // The idle callback draws: with no input at all, the picture goes on changing. Three changes
 // in a row rule out a one-off repaint on exposure.

@@ -35,16 +35,13 @@ void turnCube(float angleX, float angleY) {
   scene.angleY = angleY;
 }
 
-void enableBlending() {
-  scene.blendingOn = 1;
-  gfx::glEnable(GL_BLEND);  // as the blending key does
-}
+using FirstFrame = GlTest;
 
 // The first frame: turned 0.9 degrees about X only, so the front face at eye depth 3.7 spans
 // x 52..248 and y 51..246 and hides the bottom, back and right faces, which all lie within it.
 // Above it shows a strip of the top face (y 246..267 at x 150, seen from below), on its left a
 // strip of the left face (x 32..52 at y 150); to its right there is only background.
-TEST(FirstFrame, ShowsBackgroundAndFacesWhereTheProjectionPutsThem) {
+TEST_F(FirstFrame, ShowsBackgroundAndFacesWhereTheProjectionPutsThem) {
   drawFrame();
 
   for (const auto& [x, y] : {std::pair{0, 0}, {299, 0}, {0, 299}, {299, 299}, {275, 150}}) {
@@ -93,7 +90,7 @@ constexpr FaceCase kFacingFaces[] = {
 };
 // clang-format on
 
-class FacingFace : public testing::TestWithParam<FaceCase> {};
+class FacingFace : public GlTestWithParam<FaceCase> {};
 
 // 0.5 and 0.9 lie half-way between two 8-bit values, so the interpolated colour may round
 // either way by one unit.
@@ -108,7 +105,7 @@ TEST_P(FacingFace, ShowsItsColourInTheCentre) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faces, FacingFace, testing::ValuesIn(kFacingFaces),
-                         [](const auto& info) { return std::string(info.param.face); });
+                         [](const auto& instance) { return std::string(instance.param.face); });
 
 // One colour channel through the blend equation, from the 8-bit values in the buffer.
 double blend(double source, double alpha, double destination, bool additive) {
@@ -128,14 +125,15 @@ void PrintTo(const BlendCase& c, std::ostream* os) {
 // and the top face (grey 0.5, alpha 0.5) lies behind it at depth 6.3; nothing else covers the
 // centre. The bottom face is drawn first. With the depth test the top face stays hidden; with
 // blending the depth test is off, so the farther top face is blended over the nearer bottom one.
-class BlendOrder : public testing::TestWithParam<BlendCase> {};
+class BlendOrder : public GlTestWithParam<BlendCase> {};
 
 TEST_P(BlendOrder, FollowsDrawingOrderNotDepth) {
   const BlendCase& c = GetParam();
+  SceneState next = scene;
+  next.blendingOn = c.blending;
+  next.additiveAlphaOn = c.additive;
+  setScene(next);
   turnCube(-90.0f, 0.0f);
-  if (c.blending)
-    enableBlending();
-  scene.additiveAlphaOn = c.additive;
   drawFrame();
 
   const Rgba p = pixelAt(150, 150);
@@ -163,7 +161,7 @@ constexpr BlendCase kBlends[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Modes, BlendOrder, testing::ValuesIn(kBlends),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 struct LightCase {
   const char* name;
@@ -193,7 +191,7 @@ constexpr LightCase kLightCases[] = {
 };
 // clang-format on
 
-class Lighting : public testing::TestWithParam<LightCase> {};
+class Lighting : public GlTestWithParam<LightCase> {};
 
 TEST_P(Lighting, LightsTheSideFacingTheLight) {
   const LightCase& c = GetParam();
@@ -213,6 +211,6 @@ TEST_P(Lighting, LightsTheSideFacingTheLight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, Lighting, testing::ValuesIn(kLightCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 }  // namespace

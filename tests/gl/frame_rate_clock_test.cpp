@@ -25,7 +25,9 @@ double hundredths(Clock::duration d) {
   return std::chrono::duration<double, std::centi>(d).count();
 }
 
-TEST(FrameRateClock, FigureMatchesTheRateOfRealFrames) {
+using FrameRateClock = GlTest;
+
+TEST_F(FrameRateClock, FigureMatchesTheRateOfRealFrames) {
   constexpr int kBlocks = 5;
   // The counter reads its clock inside the frame that ends a block, so that reading lies between
   // the two taken around that frame.

@@ -57,7 +57,7 @@ constexpr ModeCase kModes[] = {
 };
 // clang-format on
 
-class RenderModes : public testing::TestWithParam<ModeCase> {};
+class RenderModes : public GlTestWithParam<ModeCase> {};
 
 // Each frame sets all of it anew: a frame with every flag the other way comes first.
 TEST_P(RenderModes, FollowTheFlags) {
@@ -80,7 +80,7 @@ TEST_P(RenderModes, FollowTheFlags) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Flags, RenderModes, testing::ValuesIn(kModes),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 using Matrix = std::array<double, 16>;  // column-major, as GL keeps it
 
@@ -127,7 +127,7 @@ constexpr TransformCase kTransforms[] = {
 };
 // clang-format on
 
-class CubeTransform : public testing::TestWithParam<TransformCase> {};
+class CubeTransform : public GlTestWithParam<TransformCase> {};
 
 // The vertex is turned about Y first, then about X, then moved along Z.
 TEST_P(CubeTransform, TranslatesThenRotatesAboutXThenY) {
@@ -150,10 +150,12 @@ TEST_P(CubeTransform, TranslatesThenRotatesAboutXThenY) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Angles, CubeTransform, testing::ValuesIn(kTransforms),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
+
+using DisplayFrame = GlTest;
 
 // The spin is added after the frame is shown, with the initial rates 0 about X, 0.5 about Y.
-TEST(DisplayFrame, AdvancesTheAnglesByTheSpins) {
+TEST_F(DisplayFrame, AdvancesTheAnglesByTheSpins) {
   displayFrame();
   EXPECT_EQ(scene.angleY, 0.5f);
   EXPECT_EQ(scene.angleX, 0.9f);

@@ -26,10 +26,12 @@ Vec4 floats4(GLenum name) {
   return v;
 }
 
+using InitGraphics = GlTest;
+
 // Several of these values are GL's own defaults, so first every one of them is set to
 // something else: what is then found can only have come from initGraphics. The model-view
 // matrix stays the identity, as initGraphics expects when it places the light.
-TEST(InitGraphics, SetsTheFixedState) {
+TEST_F(InitGraphics, SetsTheFixedState) {
   constexpr Vec4 kOther = {0.7f, 0.6f, 0.5f, 0.4f};
   gfx::glClearColor(1.0f, 0.0f, 1.0f, 1.0f);
   gfx::glClearDepth(0.5);
@@ -92,7 +94,7 @@ const ReshapeCase kReshapes[] = {
 };
 // clang-format on
 
-class Reshape : public testing::TestWithParam<ReshapeCase> {};
+class Reshape : public GlTestWithParam<ReshapeCase> {};
 
 TEST_P(Reshape, FitsViewportAndProjection) {
   const ReshapeCase& c = GetParam();
@@ -118,11 +120,11 @@ TEST_P(Reshape, FitsViewportAndProjection) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Reshape, testing::ValuesIn(kReshapes),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 // A float matrix cannot tell 640/480 divided in single precision from the same in double, but
 // a 1 by 13 window can: the two quotients give different floats for m[0].
-TEST(Reshape, DividesTheSizesInSinglePrecision) {
+TEST_F(Reshape, DividesTheSizesInSinglePrecision) {
   onReshape(1, 13);
   GLfloat m[16];
   gfx::glGetFloatv(GL_PROJECTION_MATRIX, m);

@@ -1,4 +1,4 @@
-// The window fixture behind every in-process GL test, and its main.
+// The window behind every in-process GL test, the fixture that resets it, and their main.
 #include "tests/gl/gl_test_support.h"
 
 #include <gtest/gtest.h>
@@ -10,18 +10,23 @@
 #include "app/scene_state.h"
 #include "app/window.h"
 #include "gfx/gl_api.h"
+#include "render/status_overlay.h"
 
 namespace {
 
-int reshapeCount = 0;
+// The size the X server last reported through the reshape callback: the real window's, which
+// a test that calls onReshape itself does not change.
+struct {
+  int width = 0, height = 0;
+} windowSeen;
 
-void countingReshape(int width, int height) {
-  ++reshapeCount;
+void recordingReshape(int width, int height) {
+  windowSeen = {width, height};
   onReshape(width, height);
 }
 
-// Frames are drawn by the tests themselves, never behind their back.
-void noDisplay() {}
+// GLUT's display callback: frames are drawn by the tests themselves, never behind their back.
+void ignoreRedisplay() {}
 
 template <typename Done>
 void pumpUntil(Done done) {
@@ -31,6 +36,13 @@ void pumpUntil(Done done) {
     gfx::glutMainLoopEvent();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
+}
+
+// Pops a matrix stack down to its one matrix and makes that the identity.
+void resetMatrixStack(GLenum mode, GLenum depthQuery) {
+  gfx::glMatrixMode(mode);
+  for (int depth = queryInteger(depthQuery); depth > 1; --depth) gfx::glPopMatrix();
+  gfx::glLoadIdentity();
 }
 
 // Opened as a test environment, so that listing the tests needs no display.
@@ -45,15 +57,57 @@ class WindowEnvironment : public testing::Environment {
 };
 
 void WindowEnvironment::SetUp() {
+  if (scene.windowId != 0) {
+    return;  // GoogleTest sets environments up again for each repeat only if asked to
+  }
   createWindow(argc_, argv_, "cubedemo tests");
-  gfx::glutDisplayFunc(noDisplay);
-  gfx::glutReshapeFunc(countingReshape);
+  gfx::glutDisplayFunc(ignoreRedisplay);
+  gfx::glutReshapeFunc(recordingReshape);
   initGraphics(scene.windowWidth, scene.windowHeight);
-  pumpUntil([] { return reshapeCount > 0; });  // the window is mapped
+  pumpUntil([] { return windowSeen.width > 0; });  // the window is mapped
   gfx::glMatrixMode(GL_MODELVIEW);
 }
 
 }  // namespace
+
+void setScene(const SceneState& state) {
+  scene = state;
+  if (state.blendingOn != 0) {
+    gfx::glEnable(GL_BLEND);
+  } else {
+    gfx::glDisable(GL_BLEND);
+  }
+  gfx::glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, envModeValues[state.envModeIndex]);
+}
+
+void GlTest::SetUp() {
+  SceneState fresh;
+  fresh.windowId = scene.windowId;
+  fresh.textureId = scene.textureId;
+
+  resetMatrixStack(GL_TEXTURE, GL_TEXTURE_STACK_DEPTH);
+  resetMatrixStack(GL_PROJECTION, GL_PROJECTION_STACK_DEPTH);
+  resetMatrixStack(GL_MODELVIEW, GL_MODELVIEW_STACK_DEPTH);
+  resizeWindow(fresh.windowWidth, fresh.windowHeight);
+  onReshape(fresh.windowWidth, fresh.windowHeight);  // viewport, projection, GL_MODELVIEW
+  setScene(fresh);
+
+  // Left by initGraphics as GL starts them: the first frame sets each of them.
+  for (const GLenum capability : {GL_TEXTURE_2D, GL_LIGHTING, GL_DEPTH_TEST}) {
+    gfx::glDisable(capability);
+  }
+  gfx::glBlendFunc(GL_ONE, GL_ZERO);
+  gfx::glBindTexture(GL_TEXTURE_2D, scene.textureId);
+  gfx::glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GLfloat{GL_NEAREST_MIPMAP_LINEAR});
+  gfx::glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GLfloat{GL_LINEAR});
+  gfx::glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+  gfx::glPixelStorei(GL_PACK_ALIGNMENT, 4);
+
+  // A resize or a capture in a small window leaves glyphs that a fresh start would not have;
+  // capturing again costs about a millisecond and needs the state set above.
+  overlayText = OverlayText::Composed;
+  ASSERT_TRUE(captureOverlayGlyphs()) << "the glyphs were not captured in the 300x300 window";
+}
 
 void pumpEvents() {
   for (int i = 0; i < 4; ++i) gfx::glutMainLoopEvent();
@@ -83,11 +137,16 @@ int queryInteger(unsigned name) {
 }
 
 void resizeWindow(int width, int height) {
-  gfx::glutReshapeWindow(width, height);
-  pumpUntil([&] { return scene.windowWidth == width && scene.windowHeight == height; });
-  // Mesa's software rasteriser takes the window's new size for its buffers only at a swap;
-  // without one the next frame would still be drawn into a back buffer of the old size.
-  gfx::glutSwapBuffers();
+  if (windowSeen.width != width || windowSeen.height != height) {
+    gfx::glutReshapeWindow(width, height);
+    pumpUntil([&] { return windowSeen.width == width && windowSeen.height == height; });
+    // Mesa's software rasteriser takes the window's new size for its buffers only at a swap;
+    // without one the next frame would still be drawn into a back buffer of the old size.
+    gfx::glutSwapBuffers();
+  }
+  if (scene.windowWidth != width || scene.windowHeight != height) {
+    onReshape(width, height);  // a test gave onReshape another size itself
+  }
 }
 
 int main(int argc, char** argv) {

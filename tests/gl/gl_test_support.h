@@ -1,10 +1,33 @@
-// In-process tests on one real GLUT window and Mesa context. Each test runs in a process of
-// its own, so it starts with the scene state's initial values and a fresh window whose GL
-// state is what initGraphics left: the window is 300 by 300 and GL_MODELVIEW is current.
+// In-process tests on one real GLUT window and Mesa context, shared by every test of the
+// executable. The GlTest fixture makes each test start as the demo does, in any order and
+// with any tests before it in the same process.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
+
+#include "app/scene_state.h"
+
+// SetUp puts back what a fresh start has once initGraphics has run: the scene state's
+// initial values (the window and texture identifiers kept), a 300 by 300 window whose
+// reshape has been seen, the GL state that the demo and the tests change (capabilities,
+// blend function, texture environment and filters, current colour, matrices and their
+// stacks, GL_MODELVIEW current, viewport and projection), the overlay drawing composed text,
+// and the glyphs captured anew. A suite takes it as `using Suite = GlTest;` with TEST_F, or
+// as `class Suite : public GlTestWithParam<Case> {};` with TEST_P.
+class GlTest : public testing::Test {
+ protected:
+  void SetUp() override;
+};
+
+template <typename Param>
+class GlTestWithParam : public GlTest, public testing::WithParamInterface<Param> {};
+
+// Puts `state` in the scene together with the GL state that the blending and texture-mode
+// keys set at once, as if the keys had brought the scene there.
+void setScene(const SceneState& state);
 
 struct Rgba {
   std::uint8_t r, g, b, a;

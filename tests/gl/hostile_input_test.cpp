@@ -124,7 +124,9 @@ testing::AssertionResult runHostileStream() {
 
 }  // namespace
 
-TEST(HostileInput, InvariantsHoldThroughRandomKeysResizesAndFrames) {
+using HostileInput = GlTest;
+
+TEST_F(HostileInput, InvariantsHoldThroughRandomKeysResizesAndFrames) {
   testing::AssertionResult result = testing::AssertionSuccess();
   {
     StdoutSink sink;

@@ -37,24 +37,16 @@ bool blendEnabled() {
 }
 
 // Everything a key could change: the whole scene state and the two pieces of GL state that
-// commands set at once.
+// commands set at once. A field added to SceneState changes its size and stops the build
+// here until it is listed below, and the count with it.
+static_assert(sizeof(SceneState) == 20 * 4, "observable() must list every field of SceneState");
 auto observable() {
   const SceneState& s = scene;
   return std::make_tuple(s.windowWidth, s.windowHeight, s.lightingOn, s.blendingOn, s.texturingOn,
                          s.filteringOn, s.additiveAlphaOn, s.envModeIndex, s.angleX, s.angleY,
                          s.spinX, s.spinY, s.depthOffset, s.frameCount, s.framesPerSecond,
-                         s.fpsIntervalStart, s.windowId, s.textureId, blendEnabled(), envMode());
-}
-
-// Puts the scene and GL back as they were, so that every key meets the same start.
-void restore(const SceneState& saved) {
-  scene = saved;
-  if (saved.blendingOn) {
-    gfx::glEnable(GL_BLEND);
-  } else {
-    gfx::glDisable(GL_BLEND);
-  }
-  gfx::glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, envModeValues[saved.envModeIndex]);
+                         s.fpsIntervalStart, s.windowId, s.textureId, s.windowHidden,
+                         s.fpsPauseStart, blendEnabled(), envMode());
 }
 
 std::string captured(void (*send)(int), int code) {
@@ -89,7 +81,9 @@ std::vector<int> glutSpecialCodes() {
 
 }  // namespace
 
-TEST(Keyboard, BlendingAndTextureModeChangeGlAtOnce) {
+using Keyboard = GlTest;
+
+TEST_F(Keyboard, BlendingAndTextureModeChangeGlAtOnce) {
   press('b');
   EXPECT_EQ(scene.blendingOn, 1);
   EXPECT_TRUE(blendEnabled());
@@ -115,7 +109,7 @@ TEST(Keyboard, BlendingAndTextureModeChangeGlAtOnce) {
 
 // Each flag answers to both cases of its letter, and two presses restore 0. Only blending
 // reaches GL at once; the other flags wait for the next frame to apply them.
-TEST(Keyboard, EachFlagTogglesWithEitherCaseAndTwiceRestoresZero) {
+TEST_F(Keyboard, EachFlagTogglesWithEitherCaseAndTwiceRestoresZero) {
   // clang-format off
   struct Flag { unsigned char lower, upper; int SceneState::*field; };
   constexpr Flag kFlags[] = {
@@ -146,7 +140,7 @@ TEST(Keyboard, EachFlagTogglesWithEitherCaseAndTwiceRestoresZero) {
   EXPECT_EQ(glModes(), glBefore);
 }
 
-TEST(Keyboard, ReverseNegatesTheSpinsAndDoesNothingWhenStopped) {
+TEST_F(Keyboard, ReverseNegatesTheSpinsAndDoesNothingWhenStopped) {
   scene.spinX = 0.25f;
   press('r');
   EXPECT_EQ(scene.spinX, -0.25f);
@@ -162,7 +156,7 @@ TEST(Keyboard, ReverseNegatesTheSpinsAndDoesNothingWhenStopped) {
 }
 
 // After a stop the cube keeps its orientation; one arrow then turns it about one axis only.
-TEST(Keyboard, StopThenOneArrowSpinsAboutOneAxis) {
+TEST_F(Keyboard, StopThenOneArrowSpinsAboutOneAxis) {
   // clang-format off
   struct Arrow { int key; float spinX, spinY; };
   constexpr Arrow kArrows[] = {
@@ -189,7 +183,7 @@ TEST(Keyboard, StopThenOneArrowSpinsAboutOneAxis) {
   EXPECT_EQ(scene.angleY, -40.0f);
 }
 
-TEST(Keyboard, PageKeysMoveTheCubeWithoutLimit) {
+TEST_F(Keyboard, PageKeysMoveTheCubeWithoutLimit) {
   pressSpecial(GLUT_KEY_PAGE_DOWN, 100);
   EXPECT_NEAR(scene.depthOffset, 0.0f, 1e-4f);  // 100 single-precision steps of 0.05
   pressSpecial(GLUT_KEY_PAGE_DOWN);
@@ -203,14 +197,14 @@ TEST(Keyboard, PageKeysMoveTheCubeWithoutLimit) {
 
 // Every ordinary code but the quit keys: a bound code acts and prints nothing, any other
 // prints its diagnostic with the code in decimal and changes nothing, in the scene or in GL.
-TEST(Keyboard, EveryOrdinaryCodeActsOrReportsItself) {
+TEST_F(Keyboard, EveryOrdinaryCodeActsOrReportsItself) {
   scene.spinX = 0.25f;  // so that stop and reverse both have something to change
   const SceneState start = scene;
   EXPECT_EQ(captured(sendOrdinary, 'x'), "KP: No action for 120.\n");
   for (int code = 0; code <= 255; ++code) {
     if (isQuitCode(code))
       continue;
-    restore(start);
+    setScene(start);  // every key meets the same start
     const auto before = observable();
     const std::string output = captured(sendOrdinary, code);
     if (kCommandKeys.find(static_cast<char>(code)) == std::string_view::npos) {
@@ -223,12 +217,12 @@ TEST(Keyboard, EveryOrdinaryCodeActsOrReportsItself) {
   }
 }
 
-TEST(Keyboard, EverySpecialCodeActsOrReportsItself) {
+TEST_F(Keyboard, EverySpecialCodeActsOrReportsItself) {
   const SceneState start = scene;
   EXPECT_EQ(captured(sendSpecial, GLUT_KEY_HOME), "SKP: No action for 106.\n");
   EXPECT_EQ(captured(sendSpecial, GLUT_KEY_F1), "SKP: No action for 1.\n");
   for (int code : glutSpecialCodes()) {
-    restore(start);
+    setScene(start);  // every key meets the same start
     const auto before = observable();
     const std::string output = captured(sendSpecial, code);
     if (code >= GLUT_KEY_LEFT && code <= GLUT_KEY_PAGE_DOWN) {
@@ -242,7 +236,7 @@ TEST(Keyboard, EverySpecialCodeActsOrReportsItself) {
 }
 
 // A long run of bound commands from a fixed seed; the invariants hold after every one.
-TEST(Keyboard, InvariantsHoldAfterARandomRunOfCommands) {
+TEST_F(Keyboard, InvariantsHoldAfterARandomRunOfCommands) {
   constexpr int kSpecialCount = GLUT_KEY_PAGE_DOWN - GLUT_KEY_LEFT + 1;
   constexpr int kChoices = static_cast<int>(kCommandKeys.size()) + kSpecialCount;
   std::mt19937 random(20261220);
@@ -258,9 +252,11 @@ TEST(Keyboard, InvariantsHoldAfterARandomRunOfCommands) {
   }
 }
 
+using KeyboardDeathTest = GlTest;
+
 // Quitting ends the process, so it runs in a child; the child reports from its exit handlers
 // whether the window was already gone.
-TEST(KeyboardDeathTest, QuitKeysDestroyTheWindowAndExitWithOne) {
+TEST_F(KeyboardDeathTest, QuitKeysDestroyTheWindowAndExitWithOne) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   for (unsigned char key : {static_cast<unsigned char>(27), static_cast<unsigned char>('Q'),
                             static_cast<unsigned char>('q')}) {

@@ -36,21 +36,16 @@ constexpr OverlayState kStates[] = {
 // clang-format on
 
 void applyState(const OverlayState& state) {
-  scene.envModeIndex = state.envModeIndex;
-  scene.framesPerSecond = state.framesPerSecond;
-  scene.frameCount = state.frameCount;
-  scene.blendingOn = state.blendingOn;
-  scene.additiveAlphaOn = state.additiveAlphaOn;
-  scene.texturingOn = state.texturingOn;
-  scene.lightingOn = state.lightingOn;
-  scene.filteringOn = state.filteringOn;
-  // What the blending and texture-mode keys do to GL at once.
-  if (state.blendingOn != 0) {
-    gfx::glEnable(GL_BLEND);
-  } else {
-    gfx::glDisable(GL_BLEND);
-  }
-  gfx::glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, envModeValues[state.envModeIndex]);
+  SceneState next = scene;
+  next.envModeIndex = state.envModeIndex;
+  next.framesPerSecond = state.framesPerSecond;
+  next.frameCount = state.frameCount;
+  next.blendingOn = state.blendingOn;
+  next.additiveAlphaOn = state.additiveAlphaOn;
+  next.texturingOn = state.texturingOn;
+  next.lightingOn = state.lightingOn;
+  next.filteringOn = state.filteringOn;
+  setScene(next);
 }
 
 std::vector<Rgba> frameDrawnWith(OverlayText how) {
@@ -108,10 +103,9 @@ constexpr WindowSize kSizes[] = {
 };
 // clang-format on
 
-class OverlayIdentity : public testing::TestWithParam<WindowSize> {};
+class OverlayIdentity : public GlTestWithParam<WindowSize> {};
 
 TEST_P(OverlayIdentity, ComposedTextMatchesGlyphByGlyphInEveryState) {
-  ASSERT_TRUE(captureOverlayGlyphs()) << "the glyphs were not captured in the 300x300 window";
   resizeWindow(GetParam().width, GetParam().height);
   for (const OverlayState& state : kStates) {
     SCOPED_TRACE(state.name);
@@ -122,21 +116,22 @@ TEST_P(OverlayIdentity, ComposedTextMatchesGlyphByGlyphInEveryState) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, OverlayIdentity, testing::ValuesIn(kSizes),
-                         [](const testing::TestParamInfo<WindowSize>& info) {
-                           return std::to_string(info.param.width) + "x" +
-                                  std::to_string(info.param.height);
+                         [](const testing::TestParamInfo<WindowSize>& instance) {
+                           return std::to_string(instance.param.width) + "x" +
+                                  std::to_string(instance.param.height);
                          });
 
-// The window's very first frame already draws composed text, from the capture that
-// initGraphics made; and the text is really there, so the comparison above compares text.
-TEST(OverlayIdentity, FirstFrameIsComposedAndShowsText) {
+// A fresh start's first frame already draws composed text, from the capture made at start-up
+// (the fixture makes it again as initGraphics does); and the text is really there, so the
+// comparison above compares text.
+TEST_F(OverlayIdentity, FirstFrameIsComposedAndShowsText) {
   const std::vector<Rgba> composed = frameDrawnWith(OverlayText::Composed);
   EXPECT_TRUE(samePixels(composed, frameDrawnWith(OverlayText::PerGlyph)));
   EXPECT_FALSE(samePixels(composed, frameDrawnWith(OverlayText::Omitted)));
 }
 
 // A window too small for the capture leaves the overlay on glyph-by-glyph drawing, not blank.
-TEST(OverlayIdentity, WithoutACaptureTheTextIsDrawnGlyphByGlyph) {
+TEST_F(OverlayIdentity, WithoutACaptureTheTextIsDrawnGlyphByGlyph) {
   resizeWindow(200, 150);
   ASSERT_FALSE(captureOverlayGlyphs());
   const std::vector<Rgba> composed = frameDrawnWith(OverlayText::Composed);
@@ -146,7 +141,7 @@ TEST(OverlayIdentity, WithoutACaptureTheTextIsDrawnGlyphByGlyph) {
 
 // What the composed path leaves behind is what glyph-by-glyph drawing leaves, for every piece
 // of state that the cube, the keys or the next frame read.
-TEST(OverlayIdentity, LeavesTheStateThatGlyphByGlyphLeaves) {
+TEST_F(OverlayIdentity, LeavesTheStateThatGlyphByGlyphLeaves) {
   applyState(kStates[2]);
   struct Snapshot {
     GLint matrixMode, projectionDepth, texture, envMode, blendSrc, blendDst, unpackAlignment;

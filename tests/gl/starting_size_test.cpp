@@ -74,7 +74,17 @@ Frame startedFrame(const std::string& geometry) {
   return frame;
 }
 
-TEST(StartingSize, FramesEqualThoseOfAResizedWindow) {
+// The child keeps the size it started at: the fixture would put the window back to 300 by 300.
+class StartingSize : public GlTest {
+ protected:
+  void SetUp() override {
+    if (std::getenv(kFrameFileVariable) == nullptr) {
+      GlTest::SetUp();
+    }
+  }
+};
+
+TEST_F(StartingSize, FramesEqualThoseOfAResizedWindow) {
   if (const char* path = std::getenv(kFrameFileVariable)) {
     writeFirstFrame(path);  // the child
     return;
@@ -98,7 +108,6 @@ TEST(StartingSize, FramesEqualThoseOfAResizedWindow) {
     drawFrame();
     EXPECT_TRUE(started.pixels == readBackBuffer()) << "the frames differ";
   }
-  resizeWindow(300, 300);
 }
 
 }  // namespace

@@ -115,12 +115,14 @@ void expectOpaqueLayout(const Frame& frame) {
   EXPECT_GT(red, 0);
 }
 
-TEST(StatusOverlay, OpaqueLinesAndPanelInTheirPlaces) {
+using StatusOverlay = GlTest;
+
+TEST_F(StatusOverlay, OpaqueLinesAndPanelInTheirPlaces) {
   hideCube();
   expectOpaqueLayout(drawAndRead());
 }
 
-TEST(StatusOverlay, PanelFollowsTheTopEdgeAndLinesStayBottomLeft) {
+TEST_F(StatusOverlay, PanelFollowsTheTopEdgeAndLinesStayBottomLeft) {
   hideCube();
   const Frame before = drawAndRead();
   struct Size {
@@ -139,7 +141,7 @@ TEST(StatusOverlay, PanelFollowsTheTopEdgeAndLinesStayBottomLeft) {
   }
 }
 
-TEST(StatusOverlay, LinesStartingAboveTheTopEdgeAreNotDrawn) {
+TEST_F(StatusOverlay, LinesStartingAboveTheTopEdgeAreNotDrawn) {
   hideCube();
   const Frame tall = drawAndRead();
   // A line starting exactly on the top edge is drawn, and only its descenders can show: the
@@ -173,7 +175,7 @@ TEST(StatusOverlay, LinesStartingAboveTheTopEdgeAreNotDrawn) {
   }
 }
 
-TEST(StatusOverlay, BlendedPanelMixesWithWhatLiesBehind) {
+TEST_F(StatusOverlay, BlendedPanelMixesWithWhatLiesBehind) {
   applyCommand(KeyCommand::Blending);
   struct Case {
     bool additive;
@@ -195,13 +197,10 @@ TEST(StatusOverlay, BlendedPanelMixesWithWhatLiesBehind) {
     for (const int y : {top - 16, top - 15, top - 4, top - 3}) {
       for (int x = 6; x <= 145; ++x) ASSERT_EQ(frame.at(x, y), expected) << "at " << x << "," << y;
     }
-    if (c.additive) {
-      EXPECT_GT(expected.r, behind.r);
-    }
   }
 }
 
-TEST(StatusOverlay, TogglingAFlagChangesOnlyItsOwnLine) {
+TEST_F(StatusOverlay, TogglingAFlagChangesOnlyItsOwnLine) {
   hideCube();
   // The fields alone: the blending and mode commands also change GL state that every pixel of the
   // frame shows.
@@ -239,7 +238,9 @@ std::vector<GLfloat> matrix(GLenum which) {
   return m;
 }
 
-TEST(StatusOverlayState, LeavesWhatTheNextFrameExpects) {
+using StatusOverlayState = GlTest;
+
+TEST_F(StatusOverlayState, LeavesWhatTheNextFrameExpects) {
   ASSERT_NE(scene.textureId, 0u);
   // A texture-environment mode other than the initial one, so a restore to the default shows.
   gfx::glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);

@@ -45,7 +45,9 @@ void faceTheViewer() {
 
 }  // namespace
 
-TEST(Texture, StateAfterInitGraphics) {
+using Texture = GlTest;
+
+TEST_F(Texture, StateAfterInitGraphics) {
   GLint bound = 0;
   gfx::glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
   EXPECT_NE(scene.textureId, 0u);
@@ -70,7 +72,7 @@ TEST(Texture, StateAfterInitGraphics) {
 
 // Two squares of the lattice, both inside the opaque disc, where the texture coordinates put
 // them; the field around them is the texture's grey.
-TEST(Texture, LatticeSquaresShowOnTheFrontFace) {
+TEST_F(Texture, LatticeSquaresShowOnTheFrontFace) {
   faceTheViewer();
   scene.texturingOn = 1;
   drawFrame();
@@ -104,7 +106,7 @@ TEST(Texture, LatticeSquaresShowOnTheFrontFace) {
 // In GL_DECAL mode a texel of alpha 0 lets the face's own colour through unchanged. The corner
 // texels of the texture are transparent (the corner squares too), so near each corner of the
 // face the textured frame must match the untextured one exactly.
-TEST(Texture, TransparentCornersShowTheFaceColour) {
+TEST_F(Texture, TransparentCornersShowTheFaceColour) {
   faceTheViewer();
   // Texels 1 to 3 and 124 to 126 along each edge lie far outside the disc (d >= 2 * 61 squared).
   const int near = runOfTexels(1, 3).firstInside;

@@ -24,7 +24,7 @@ void pumpUntilHidden(int hidden) {
   }
 }
 
-class WindowStatus : public testing::Test {
+class WindowStatus : public GlTest {
  protected:
   void TearDown() override {
     onWindowStatus(GLUT_FULLY_RETAINED);

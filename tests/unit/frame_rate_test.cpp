@@ -130,26 +130,36 @@ TEST(CountFrame, TimeHiddenIsLeftOutOfTheBlock) {
   }
 }
 
+double hundredths(std::chrono::steady_clock::duration d) {
+  return std::chrono::duration<double, std::centi>(d).count();
+}
+
 TEST(ElapsedHundredths, CountsHundredthsFromProcessStart) {
-  const auto before = std::chrono::steady_clock::now();
+  using Clock = std::chrono::steady_clock;
+  // Each reading is bracketed by two of the steady clock's, so the time between the two
+  // readings is known to lie between the inner and the outer pair.
+  const auto beforeFirst = Clock::now();
   const std::uint32_t first = elapsedHundredths();
+  const auto afterFirst = Clock::now();
   // Only library loading and test start-up came before; a clock counted from boot or from the
   // epoch, or in other units, would be far off.
   EXPECT_LT(first, 100u);
 
   std::uint32_t last = first;
-  while (std::chrono::steady_clock::now() - before < std::chrono::milliseconds(300)) {
+  while (Clock::now() - afterFirst < std::chrono::milliseconds(300)) {
     const std::uint32_t now = elapsedHundredths();
     ASSERT_GE(now, last);
     last = now;
     std::this_thread::sleep_for(std::chrono::microseconds(200));
   }
-  const std::uint32_t after = elapsedHundredths();
-  const auto took = std::chrono::steady_clock::now() - before;
-  const auto tookHundredths =
-      std::chrono::duration_cast<std::chrono::milliseconds>(took).count() / 10;
-  // Truncation to whole hundredths makes each reading up to one hundredth early.
-  EXPECT_NEAR(static_cast<double>(after - first), static_cast<double>(tookHundredths), 1.0);
+  const auto beforeLast = Clock::now();
+  const std::uint32_t closing = elapsedHundredths();
+  const auto afterLast = Clock::now();
+  // Truncation to whole hundredths moves the difference of two readings by less than one
+  // hundredth either way.
+  const double counted = static_cast<double>(closing - first);
+  EXPECT_GT(counted, hundredths(beforeLast - afterFirst) - 1.0);
+  EXPECT_LT(counted, hundredths(afterLast - beforeFirst) + 1.0);
 }
 
 }  // namespace

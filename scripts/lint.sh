@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# The format and lint gates: clang-format over every C and C++ file of the project, and
+# clang-tidy (.clang-tidy) over the program's own sources. Fails on any finding of either.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. scripts/common.sh
+
+ensure_packages "${DEMO_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${LINT_PACKAGES[@]}"
+
+failed=0
+mapfile -t sources < <(find app render input gfx tests bench -name '*.c' -o -name '*.cpp' -o -name '*.h' | sort)
+clang-format --dry-run --Werror "${sources[@]}" || failed=1
+
+# clang-tidy reads the compile commands of the default build.
+cmake --preset default >/dev/null
+mapfile -t program < <(find app render input gfx -name '*.cpp' | sort)
+# It reports on stdout; stderr has only its count of the system headers' warnings it hid.
+printf '%s\n' "${program[@]}" |
+  xargs -P "$(nproc)" -n 1 clang-tidy -p build --quiet 2>/dev/null || failed=1
+
+[ $failed -eq 0 ] && echo "lint: clang-format and clang-tidy found nothing"
+exit $failed

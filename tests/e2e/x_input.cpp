@@ -1,0 +1,38 @@
+// Client messages and XTest key events.
+#include "tests/e2e/x_input.h"
+
+#include <X11/XKBlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+namespace e2e {
+
+void closeLikeWindowManager(Display* display, Window window) {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display, window, False, NoEventMask, &event);
+  XSync(display, False);
+}
+
+void pressKey(Display* display, Window window, KeySym key) {
+  const KeyCode code = XKeysymToKeycode(display, key);
+  ASSERT_NE(code, 0) << "no key on the keyboard makes " << XKeysymToString(key);
+  const bool shifted = XkbKeycodeToKeysym(display, code, 0, 0) != key;
+  const KeyCode shift = XKeysymToKeycode(display, XK_Shift_L);
+  XSetInputFocus(display, window, RevertToParent, CurrentTime);
+  XSync(display, False);  // the focus is in place before the first event arrives
+  if (shifted)
+    XTestFakeKeyEvent(display, shift, True, CurrentTime);
+  XTestFakeKeyEvent(display, code, True, CurrentTime);
+  XTestFakeKeyEvent(display, code, False, CurrentTime);
+  if (shifted)
+    XTestFakeKeyEvent(display, shift, False, CurrentTime);
+  XSync(display, False);
+}
+
+}  // namespace e2e

@@ -1,0 +1,16 @@
+// Input to the demo's window as the X server delivers it: a window manager's close, and keys
+// typed through XTest.
+#pragma once
+
+#include "tests/e2e/xlib.h"
+
+namespace e2e {
+
+// What a window manager sends when the user closes the window: WM_PROTOCOLS, WM_DELETE_WINDOW.
+void closeLikeWindowManager(Display* display, Window window);
+
+// Gives the window the keyboard focus (there is no window manager to do it) and types one key
+// through XTest, as real key events from the server, with Shift held for a shifted symbol.
+void pressKey(Display* display, Window window, KeySym key);
+
+}  // namespace e2e

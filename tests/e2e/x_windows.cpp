@@ -1,0 +1,59 @@
+// Window queries through Xlib.
+#include "tests/e2e/x_windows.h"
+
+#include <thread>
+
+namespace e2e {
+
+std::vector<Window> mappedTopLevelWindows(Display* display) {
+  std::vector<Window> mapped;
+  if (display == nullptr) {
+    return mapped;  // the display did not start, and the test has failed already
+  }
+  Window root = 0, parent = 0, *children = nullptr;
+  unsigned int count = 0;
+  if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
+    for (unsigned int i = 0; i < count; ++i) {
+      XWindowAttributes attributes;
+      if (XGetWindowAttributes(display, children[i], &attributes) &&
+          attributes.map_state == IsViewable) {
+        mapped.push_back(children[i]);
+      }
+    }
+    XFree(children);
+  }
+  return mapped;
+}
+
+Window findWindow(Display* display, const std::string& title, Duration timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  do {
+    for (const Window window : mappedTopLevelWindows(display)) {
+      if (windowTitle(display, window) == title) {
+        return window;
+      }
+    }
+    std::this_thread::sleep_for(Duration{20});
+  } while (std::chrono::steady_clock::now() < deadline);
+  return 0;
+}
+
+std::string windowTitle(Display* display, Window window) {
+  char* name = nullptr;
+  std::string title;
+  if (XFetchName(display, window, &name) && name != nullptr) {
+    title = name;
+    XFree(name);
+  }
+  return title;
+}
+
+Size windowSize(Display* display, Window window) {
+  XWindowAttributes attributes;
+  if (!XGetWindowAttributes(display, window, &attributes)) {
+    return {0, 0};
+  }
+  return {attributes.width, attributes.height};
+}
+
+}  // namespace e2e

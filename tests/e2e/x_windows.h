@@ -1,0 +1,25 @@
+// What the X server knows of the demo's window: whether it is mapped, its title and its size.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tests/e2e/patience.h"
+#include "tests/e2e/xlib.h"
+
+namespace e2e {
+
+// The top-level window with exactly this title, once it is mapped; 0 if none within `timeout`.
+Window findWindow(Display* display, const std::string& title, Duration timeout = kPatience);
+
+std::vector<Window> mappedTopLevelWindows(Display* display);
+
+std::string windowTitle(Display* display, Window window);
+
+struct Size {
+  int width, height;
+  bool operator==(const Size& o) const { return width == o.width && height == o.height; }
+};
+Size windowSize(Display* display, Window window);
+
+}  // namespace e2e
