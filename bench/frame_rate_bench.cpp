@@ -278,14 +278,17 @@ void measureStartup() {
   std::printf("  %-28s %8.1f %8.1f-%-8.1f\n", "cubedemo", d.median, d.min, d.max);
   std::printf("  %-28s %8.1f %8.1f-%-8.1f\n", "bare GLUT window", b.median, b.min, b.max);
 
-  // The demo's own share of it that the overlay adds: reading the font back once.
+  // The demo's own share of it that the overlay adds: reading the font back once, and proving
+  // it against glutBitmapCharacter.
   std::vector<double> capture;
+  bool proven = true;
   for (int run = 0; run < kStartupRuns; ++run) {
     const Clock::time_point begin = Clock::now();
-    captureOverlayGlyphs();
+    proven = captureOverlayGlyphs() && proven;
     capture.push_back(std::chrono::duration<double>(Clock::now() - begin).count() * 1e3);
   }
-  std::printf("  %-28s %8.2f\n", "of which glyph capture", spreadOf(capture).median);
+  std::printf("  %-28s %8.2f  (%s)\n", "of which glyph capture+proof", spreadOf(capture).median,
+              proven ? "proven: composed text" : "not proven: glyph by glyph");
 }
 
 }  // namespace

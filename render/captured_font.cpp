@@ -150,15 +150,129 @@ bool traceGlyphs(const std::vector<std::uint8_t>& image) {
   return true;
 }
 
+// --- The proof ------------------------------------------------------------------------------
+//
+// The lines' pixels rest on one rule of GL's that drivers are free to bend, and the trace on
+// what was read back; so the font is used only once its text reads back exactly as GLUT's.
+
+// The sample: every glyph once, in order, broken into lines that fit the capture area, the
+// lines taking the colours in turn. Where a glyph's pixels fall does not depend on its colour,
+// and how a colour blends does not depend on the glyph, so this proves every glyph and every
+// colour at half the cost of every glyph in every colour. The lines lie a font's height apart,
+// so that no two of them meet.
+// clang-format off
+constexpr int kSampleRightPad = 12;  // a glyph reaches at most 11 pixels right of its pen
+constexpr int kMaxSampleLines = 16;
+// clang-format on
+
+struct Sample {
+  int lineCount = 0;
+  int first[kMaxSampleLines], length[kMaxSampleLines];  // glyph indices
+  int baseline, lineGap, high;                          // pixels
+};
+
+// Returns false if the glyphs need more lines or rows than there is room for.
+bool layOutSample(Sample& sample) {
+  int width = kCaptureWidth, bottom = 0, top = 0;
+  for (int i = 0; i < kGlyphCount; ++i) {
+    if (width + glyphs[i].advance + kSampleRightPad > kCaptureWidth) {
+      if (sample.lineCount == kMaxSampleLines) {
+        return false;
+      }
+      sample.first[sample.lineCount] = i;
+      sample.length[sample.lineCount++] = 0;
+      width = kPenX;
+    }
+    ++sample.length[sample.lineCount - 1];
+    width += glyphs[i].advance;
+    const Glyph& glyph = glyphs[i];
+    for (int r = glyph.firstRect; r < glyph.firstRect + glyph.lineCount + glyph.quadCount; ++r) {
+      bottom = std::min<int>(bottom, glyphRects[r].y0);
+      top = std::max<int>(top, glyphRects[r].y1);
+    }
+  }
+  sample.baseline = -bottom;
+  sample.lineGap = top - bottom;
+  sample.high = sample.lineCount * sample.lineGap;
+  return sample.high <= kCaptureHigh;
+}
+
+// The smooth shading makes every pixel behind the text a colour of its own, so a text pixel
+// drawn twice, once too few or blended a shade off cannot match by chance.
+void drawBackground(int high) {
+  const GLfloat w = static_cast<GLfloat>(kCaptureWidth), h = static_cast<GLfloat>(high);
+  gfx::glDisable(GL_BLEND);
+  gfx::glBegin(GL_QUADS);
+  gfx::glColor4f(0.1f, 0.1f, 0.4f, 1.0f);
+  gfx::glVertex3f(0.0f, 0.0f, 0.0f);
+  gfx::glColor4f(0.5f, 0.2f, 0.1f, 1.0f);
+  gfx::glVertex3f(0.0f, h, 0.0f);
+  gfx::glColor4f(0.3f, 0.5f, 0.2f, 1.0f);
+  gfx::glVertex3f(w, h, 0.0f);
+  gfx::glColor4f(0.4f, 0.3f, 0.5f, 1.0f);
+  gfx::glVertex3f(w, 0.0f, 0.0f);
+  gfx::glEnd();
+  gfx::glEnable(GL_BLEND);
+  gfx::glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+std::vector<std::uint8_t> readSample(int high) {
+  std::vector<std::uint8_t> pixels(static_cast<size_t>(kCaptureWidth) * high * 4);
+  gfx::glReadPixels(0, 0, kCaptureWidth, high, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  return pixels;
+}
+
+bool drawsAsGlutDoes(const TextColour* colours, int colourCount) {
+  Sample sample;
+  if (!layOutSample(sample)) {
+    return false;
+  }
+  char text[kGlyphCount];
+  for (int i = 0; i < kGlyphCount; ++i) {
+    text[i] = static_cast<char>(kFirstGlyph + i);
+  }
+  const auto lineStart = [&](int line) {
+    const TextColour& c = colours[line % colourCount];
+    gfx::glColor4f(c.r, c.g, c.b, c.a);
+    return static_cast<GLfloat>(sample.baseline + line * sample.lineGap);
+  };
+
+  // As the overlay sends it: all of the lines in one draw, then all of the quads in another.
+  drawBackground(sample.high);
+  for (const GlyphPart part : {GlyphPart::Lines, GlyphPart::Quads}) {
+    gfx::glBegin(part == GlyphPart::Lines ? GL_LINES : GL_QUADS);
+    for (int l = 0; l < sample.lineCount; ++l) {
+      const GLfloat y = lineStart(l);
+      emitCapturedText(text + sample.first[l], sample.length[l], kPenX, y, part);
+    }
+    gfx::glEnd();
+  }
+  const std::vector<std::uint8_t> composed = readSample(sample.high);
+
+  drawBackground(sample.high);
+  for (int l = 0; l < sample.lineCount; ++l) {
+    gfx::glRasterPos2f(kPenX, lineStart(l));
+    for (int i = sample.first[l]; i < sample.first[l] + sample.length[l]; ++i) {
+      gfx::glutBitmapCharacter(gfx::glutBitmapHelvetica12, kFirstGlyph + i);
+    }
+  }
+  return readSample(sample.high) == composed;
+}
+
 }  // namespace
 
-bool captureFont(int width, int height) {
+bool captureFont(int width, int height, const TextColour* colours, int colourCount) {
   captured = false;
   if (width < kCaptureWidth || height < kCaptureHigh) {
     return false;
   }
+  gfx::glPushAttrib(GL_COLOR_BUFFER_BIT | GL_CURRENT_BIT | GL_ENABLE_BIT);
+  gfx::glDisable(GL_TEXTURE_2D);
+  gfx::glDisable(GL_LIGHTING);
+  gfx::glDisable(GL_DEPTH_TEST);
+  gfx::glDisable(GL_BLEND);
   gfx::glClear(GL_COLOR_BUFFER_BIT);
-  gfx::glColor4f(1.0f, 1.0f, 1.0f, 1.0f);  // GL's initial colour: nothing to put back
+  gfx::glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
   for (int i = 0; i < kGlyphCount; ++i) {
     const int penX = i % kCellColumns * kCellSize + kPenX;
     const int penY = i / kCellColumns * kCellSize + kPenY;
@@ -171,9 +285,11 @@ bool captureFont(int width, int height) {
   std::vector<std::uint8_t> image(static_cast<size_t>(kCaptureWidth) * kCaptureHigh);
   gfx::glReadBuffer(GL_BACK);
   gfx::glReadPixels(0, 0, kCaptureWidth, kCaptureHigh, GL_RED, GL_UNSIGNED_BYTE, image.data());
-  gfx::glClear(GL_COLOR_BUFFER_BIT);  // leaves the back buffer as a fresh window has it
 
-  captured = traceGlyphs(image);
+  const bool traced = traceGlyphs(image);
+  captured = traced && drawsAsGlutDoes(colours, colourCount);
+  gfx::glClear(GL_COLOR_BUFFER_BIT);  // leaves the back buffer as a fresh window has it
+  gfx::glPopAttrib();
   return captured;
 }
 

@@ -7,14 +7,22 @@
 // A glyph's rectangles one pixel wide or high go as GL_LINES, the others as GL_QUADS.
 enum class GlyphPart { Lines, Quads };
 
-// Draws the printable characters with glutBitmapCharacter into the back buffer of a window of
-// `width` by `height` pixels and reads their pixels back. Expects a projection of one unit a
-// pixel, origin at the bottom left, an identity model-view matrix, and texturing, lighting
-// and the depth test off; leaves the back buffer cleared. Returns false, and leaves no font,
-// if the window is too small for it or what it read back was no font.
-bool captureFont(int width, int height);
+// The colour of a line of text, as glColor4f takes it.
+struct TextColour {
+  GLfloat r, g, b, a;
+};
 
-// Whether a font has been captured, and so whether emitCapturedText sends anything.
+// Draws the printable characters with glutBitmapCharacter into the back buffer of a window of
+// `width` by `height` pixels, reads their pixels back and traces them. Then proves the result
+// on this driver: a sample of every glyph in each of `colours`, blended over a shaded
+// background, drawn once as lines and quads and once glyph by glyph, must read back the same
+// to the byte. Expects a projection of one unit a pixel, origin at the bottom left, and an
+// identity model-view matrix; leaves the back buffer cleared and every other piece of GL
+// state as it found it. Returns false, and leaves no font, if the window is too small for it,
+// what it read back was no font, or the proof failed.
+bool captureFont(int width, int height, const TextColour* colours, int colourCount);
+
+// Whether a font has been captured and proven; text is drawn glyph by glyph until it is.
 bool fontCaptured();
 
 // Sends the vertices of the `part` rectangles of a line of text, the pen starting at (x, y),

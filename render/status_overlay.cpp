@@ -43,6 +43,22 @@ constexpr GLfloat  kFrameRateX    = 6.0f;
 constexpr GLfloat  kFrameRateY    = 0.0f;
 // clang-format on
 
+// The text's two colours, in the order the overlay draws them; the start-up proof of the
+// captured font draws its sample in both.
+// clang-format off
+constexpr TextColour kTextColours[] = {
+  {0.6f, 1.0f, 0.6f, 0.75f},  // pale green: the status lines
+  {0.9f, 0.2f, 0.2f, 0.75f},  // red: the frame-rate line
+};
+constexpr TextColour kPanelColour   = {0.2f, 0.2f, 0.2f, 0.75f};  // dark grey
+// clang-format on
+constexpr const TextColour& kStatusColour = kTextColours[0];
+constexpr const TextColour& kFrameRateColour = kTextColours[1];
+
+void setColour(const TextColour& c) {
+  gfx::glColor4f(c.r, c.g, c.b, c.a);
+}
+
 template <typename... Args>
 int formatLine(LineBuffer& line, const char* format, Args... args) {
   const int length = std::snprintf(line, kLineBufferSize, format, args...);
@@ -89,11 +105,11 @@ void drawGlyphByGlyph(bool withText, GLfloat panelY) {
   }
   // Applied to the projection: from here the origin is tied to the top-left corner.
   gfx::glTranslatef(kPanelX, panelY, 0.0f);
-  gfx::glColor4f(0.2f, 0.2f, 0.2f, 0.75f);
+  setColour(kPanelColour);
   gfx::glBegin(GL_QUADS);
   emitPanel();
   gfx::glEnd();
-  gfx::glColor4f(0.9f, 0.2f, 0.2f, 0.75f);
+  setColour(kFrameRateColour);
   if (withText) {
     writeLine(line, formatLine(line, "FPS: %d F: %2d", scene.framesPerSecond, scene.frameCount),
               kFrameRateX, kFrameRateY);
@@ -169,9 +185,9 @@ void drawComposed(GLfloat panelY) {
   gfx::glEnd();
   gfx::glBegin(GL_QUADS);
   statusText(GlyphPart::Quads);
-  gfx::glColor4f(0.2f, 0.2f, 0.2f, 0.75f);
+  setColour(kPanelColour);
   emitPanel();
-  gfx::glColor4f(0.9f, 0.2f, 0.2f, 0.75f);
+  setColour(kFrameRateColour);
   frameRateText(GlyphPart::Quads);
   gfx::glEnd();
   gfx::glBegin(GL_LINES);
@@ -183,7 +199,8 @@ void drawComposed(GLfloat panelY) {
 
 bool captureOverlayGlyphs() {
   pushPixelProjection();
-  const bool captured = captureFont(scene.windowWidth, scene.windowHeight);
+  const bool captured = captureFont(scene.windowWidth, scene.windowHeight, kTextColours,
+                                    static_cast<int>(std::size(kTextColours)));
   gfx::glPopMatrix();
   gfx::glMatrixMode(GL_MODELVIEW);
   return captured;
@@ -196,7 +213,7 @@ void drawStatusOverlay() {
   gfx::glDisable(GL_LIGHTING);
   gfx::glDisable(GL_DEPTH_TEST);
 
-  gfx::glColor4f(0.6f, 1.0f, 0.6f, 0.75f);
+  setColour(kStatusColour);
   const GLfloat panelY = static_cast<GLfloat>(scene.windowHeight - kPanelBelowTop);
   if (overlayText == OverlayText::Composed && fontCaptured()) {
     drawComposed(panelY);
