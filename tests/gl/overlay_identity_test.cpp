@@ -10,6 +10,7 @@
 
 #include "app/scene_state.h"
 #include "gfx/gl_api.h"
+#include "render/captured_font.h"
 #include "render/frame.h"
 #include "render/status_overlay.h"
 #include "tests/gl/gl_test_support.h"
@@ -128,8 +129,10 @@ INSTANTIATE_TEST_SUITE_P(Sizes, OverlayIdentity, testing::ValuesIn(kSizes),
                          });
 
 // The window's very first frame already draws composed text, from the capture that
-// initGraphics made; and the text is really there, so the comparison above compares text.
+// initGraphics made and proved; and the text is really there, so the comparison above
+// compares text.
 TEST(OverlayIdentity, FirstFrameIsComposedAndShowsText) {
+  ASSERT_TRUE(fontCaptured()) << "the start-up proof failed on this driver";
   const std::vector<Rgba> composed = frameDrawnWith(OverlayText::Composed);
   EXPECT_TRUE(samePixels(composed, frameDrawnWith(OverlayText::PerGlyph)));
   EXPECT_FALSE(samePixels(composed, frameDrawnWith(OverlayText::Omitted)));
