@@ -37,6 +37,7 @@ constexpr int kFramesPerTurn = 100;
 constexpr int kDefaultRounds = 101;
 constexpr int kSizeRounds = 21;
 constexpr int kStartupRuns = 11;
+constexpr int kCaptureRuns = 101;
 constexpr int kHeapFrames = 2000;
 
 // The loop the user runs: GLUT hands over pending events, then the idle callback draws.
@@ -282,7 +283,7 @@ void measureStartup() {
   // it against glutBitmapCharacter.
   std::vector<double> capture;
   bool proven = true;
-  for (int run = 0; run < kStartupRuns; ++run) {
+  for (int run = 0; run < kCaptureRuns; ++run) {
     const Clock::time_point begin = Clock::now();
     proven = captureOverlayGlyphs() && proven;
     capture.push_back(std::chrono::duration<double>(Clock::now() - begin).count() * 1e3);
