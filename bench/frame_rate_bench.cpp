@@ -30,7 +30,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kFramesPerTurn = 100;
 constexpr int kDefaultRounds = 101;
 constexpr int kSizeRounds = 21;
-constexpr int kCaptureRuns = 11;
+constexpr int kCaptureRuns = 101;
 constexpr int kHeapFrames = 2000;
 
 // The loop the user runs: GLUT hands over pending events, then the idle callback draws.
@@ -203,17 +203,20 @@ void measureHeap() {
   }
 }
 
-// The demo's own share of start-up that the overlay adds: reading the font back once. It
-// needs the window, so it is timed here; bench/startup_bench.cpp times the whole start-up.
+// The demo's own share of start-up that the overlay adds: reading the font back once, and
+// proving it against glutBitmapCharacter. It needs the window, so it is timed here;
+// bench/startup_bench.cpp times the whole start-up.
 void measureGlyphCapture() {
-  std::printf("\nGlyph capture at start-up, in-process: %d runs\n", kCaptureRuns);
+  std::printf("\nGlyph capture and its proof at start-up, in-process: %d runs\n", kCaptureRuns);
   std::vector<double> capture;
+  bool proven = true;
   for (int run = 0; run < kCaptureRuns; ++run) {
     const Clock::time_point begin = Clock::now();
-    captureOverlayGlyphs();
+    proven = captureOverlayGlyphs() && proven;
     capture.push_back(std::chrono::duration<double>(Clock::now() - begin).count() * 1e3);
   }
-  std::printf("  %-28s %8.2f\n", "median ms", spreadOf(capture).median);
+  std::printf("  %-28s %8.2f  (%s)\n", "median ms", spreadOf(capture).median,
+              proven ? "proven: composed text" : "not proven: glyph by glyph");
 }
 
 }  // namespace

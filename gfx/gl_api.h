@@ -47,6 +47,8 @@ enum class GfxLibrary { GL, GLU, GLUT };
   X(GL,   glEnable)                          \
   X(GL,   glDisable)                         \
   X(GL,   glBlendFunc)                       \
+  X(GL,   glPushAttrib)                      \
+  X(GL,   glPopAttrib)                       \
   /* matrices */                             \
   X(GL,   glViewport)                        \
   X(GL,   glMatrixMode)                      \

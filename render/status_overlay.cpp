@@ -2,15 +2,12 @@
 // rectangles read back once from GLUT's own drawing, or glyph by glyph.
 #include "render/status_overlay.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdint>
 #include <cstdio>
 #include <iterator>
-#include <vector>
 
 #include "app/scene_state.h"
 #include "gfx/gl_api.h"
+#include "render/captured_font.h"
 
 OverlayText overlayText = OverlayText::Composed;
 
@@ -45,6 +42,22 @@ constexpr int      kPanelBelowTop = 14;
 constexpr GLfloat  kFrameRateX    = 6.0f;
 constexpr GLfloat  kFrameRateY    = 0.0f;
 // clang-format on
+
+// The text's two colours, in the order the overlay draws them; the start-up proof of the
+// captured font draws its sample in both.
+// clang-format off
+constexpr TextColour kTextColours[] = {
+  {0.6f, 1.0f, 0.6f, 0.75f},  // pale green: the status lines
+  {0.9f, 0.2f, 0.2f, 0.75f},  // red: the frame-rate line
+};
+constexpr TextColour kPanelColour   = {0.2f, 0.2f, 0.2f, 0.75f};  // dark grey
+// clang-format on
+constexpr const TextColour& kStatusColour = kTextColours[0];
+constexpr const TextColour& kFrameRateColour = kTextColours[1];
+
+void setColour(const TextColour& c) {
+  gfx::glColor4f(c.r, c.g, c.b, c.a);
+}
 
 template <typename... Args>
 int formatLine(LineBuffer& line, const char* format, Args... args) {
@@ -92,56 +105,21 @@ void drawGlyphByGlyph(bool withText, GLfloat panelY) {
   }
   // Applied to the projection: from here the origin is tied to the top-left corner.
   gfx::glTranslatef(kPanelX, panelY, 0.0f);
-  gfx::glColor4f(0.2f, 0.2f, 0.2f, 0.75f);
+  setColour(kPanelColour);
   gfx::glBegin(GL_QUADS);
   emitPanel();
   gfx::glEnd();
-  gfx::glColor4f(0.9f, 0.2f, 0.2f, 0.75f);
+  setColour(kFrameRateColour);
   if (withText) {
     writeLine(line, formatLine(line, "FPS: %d F: %2d", scene.framesPerSecond, scene.frameCount),
               kFrameRateX, kFrameRateY);
   }
 }
 
-// --- Composed from captured glyphs --------------------------------------------------------
+// --- Composed from the captured font -------------------------------------------------------
 //
-// Mesa turns every run of glBitmap calls into a draw of its own, with a texture made from the
-// bitmap and its own fragment program; seven of them cost several times what the few hundred
-// small rectangles of the text's lit pixels cost as primitives of the draws around the panel,
-// which switch no state. Rectangles one pixel wide or high go as lines, one primitive each
-// where a quad is two triangles; the rest go as quads inside the panel's own glBegin/glEnd.
-
-// Lit pixels of a glyph as rectangles relative to the pen; x1 and y1 are exclusive.
-struct GlyphRect {
-  std::int8_t x0, y0, x1, y1;
-};
-
-// A glyph's rectangles: first those one pixel wide or high, sent as lines, then the others.
-struct Glyph {
-  int firstRect, lineCount, quadCount;
-  int advance;  // pixels the pen moves right
-};
-
-enum class Primitive { Lines, Quads };
-
-// The printable ASCII characters, all that the formats produce. Each is drawn for capture in
-// a cell of its own: Helvetica 12 reaches 3 pixels below the pen, 8 above it and 11 right.
-// clang-format off
-constexpr int kFirstGlyph   = ' ';
-constexpr int kGlyphCount   = '~' - ' ' + 1;
-constexpr int kCellSize     = 24;
-constexpr int kCellColumns  = 12;
-constexpr int kCellRows     = (kGlyphCount + kCellColumns - 1) / kCellColumns;
-constexpr int kCaptureWidth = kCellSize * kCellColumns;  // 288: every row packs without padding
-constexpr int kCaptureHigh  = kCellSize * kCellRows;
-constexpr int kPenX         = 6;                         // the pen's place in its cell
-constexpr int kPenY         = 8;
-constexpr int kMaxRects     = 2048;                      // the font takes under 1200 runs
-// clang-format on
-
-Glyph glyphs[kGlyphCount];
-GlyphRect glyphRects[kMaxRects];
-bool glyphsCaptured = false;
+// The text's rectangles go as primitives of the draws around the panel, which switch no
+// state: the lines in draws of their own, the quads inside the panel's glBegin/glEnd.
 
 // Whether each line's starting point lies inside the window. GL alone decides this exactly
 // (a start on the right or top edge is inside), and the answer depends only on the window's
@@ -159,50 +137,6 @@ bool startsInside(GLfloat x, GLfloat y) {
   GLint valid = GL_FALSE;
   gfx::glGetIntegerv(GL_CURRENT_RASTER_POSITION_VALID, &valid);
   return valid != GL_FALSE;
-}
-
-// GL draws a pixel of a line where the line leaves the pixel's diamond. Starting a quarter
-// pixel into the first pixel and ending a quarter pixel into the one past the last keeps both
-// ends clear of every diamond's edge, so the line draws exactly the rectangle's pixels.
-void emitAsLine(GLfloat x0, GLfloat y0, GLfloat x1, GLfloat y1, bool vertical) {
-  if (vertical) {
-    gfx::glVertex3f(x0 + 0.5f, y0 + 0.25f, 0.0f);
-    gfx::glVertex3f(x0 + 0.5f, y1 + 0.25f, 0.0f);
-  } else {
-    gfx::glVertex3f(x0 + 0.25f, y0 + 0.5f, 0.0f);
-    gfx::glVertex3f(x1 + 0.25f, y0 + 0.5f, 0.0f);
-  }
-}
-
-void emitAsQuad(GLfloat x0, GLfloat y0, GLfloat x1, GLfloat y1) {
-  gfx::glVertex3f(x0, y0, 0.0f);
-  gfx::glVertex3f(x0, y1, 0.0f);
-  gfx::glVertex3f(x1, y1, 0.0f);
-  gfx::glVertex3f(x1, y0, 0.0f);
-}
-
-// Sends the rectangles of a line's glyphs that go as `primitive`, the pen starting at (x, y).
-void emitText(const char* line, int length, GLfloat x, GLfloat y, Primitive primitive) {
-  for (int i = 0; i < length; ++i) {
-    const int index = static_cast<unsigned char>(line[i]) - kFirstGlyph;
-    if (index < 0 || index >= kGlyphCount) {
-      continue;
-    }
-    const Glyph& glyph = glyphs[index];
-    const bool lines = primitive == Primitive::Lines;
-    const int first = glyph.firstRect + (lines ? 0 : glyph.lineCount);
-    const int end = first + (lines ? glyph.lineCount : glyph.quadCount);
-    for (int r = first; r < end; ++r) {
-      const GlyphRect& rect = glyphRects[r];
-      const GLfloat x0 = x + rect.x0, x1 = x + rect.x1, y0 = y + rect.y0, y1 = y + rect.y1;
-      if (lines) {
-        emitAsLine(x0, y0, x1, y1, rect.x1 - rect.x0 == 1);
-      } else {
-        emitAsQuad(x0, y0, x1, y1);
-      }
-    }
-    x += static_cast<GLfloat>(glyph.advance);
-  }
 }
 
 // The pale green colour is current on entry.
@@ -224,153 +158,52 @@ void drawComposed(GLfloat panelY) {
   // The status lines are given in the panel's frame too, so that their quads and the panel's
   // share one glBegin.
   LineBuffer line;
-  const auto statusText = [&](Primitive primitive) {
+  const auto statusText = [&](GlyphPart part) {
     if (starts.modeLine) {
-      emitText(line, formatLine(line, "Mode: %s", envModeNames[scene.envModeIndex]),
-               kStatusX - kPanelX, kModeLineY - panelY, primitive);
+      emitCapturedText(line, formatLine(line, "Mode: %s", envModeNames[scene.envModeIndex]),
+                       kStatusX - kPanelX, kModeLineY - panelY, part);
     }
     for (int i = 0; i < kFlagLineCount; ++i) {
       if (starts.flagLines[i]) {
         const FlagLine& flagLine = kFlagLines[i];
-        emitText(line, formatLine(line, flagLine.format, scene.*flagLine.flag), kStatusX - kPanelX,
-                 flagLine.y - panelY, primitive);
+        emitCapturedText(line, formatLine(line, flagLine.format, scene.*flagLine.flag),
+                         kStatusX - kPanelX, flagLine.y - panelY, part);
       }
     }
   };
-  const auto frameRateText = [&](Primitive primitive) {
+  const auto frameRateText = [&](GlyphPart part) {
     if (starts.frameRateLine) {
-      emitText(line, formatLine(line, "FPS: %d F: %2d", scene.framesPerSecond, scene.frameCount),
-               kFrameRateX, kFrameRateY, primitive);
+      emitCapturedText(line,
+                       formatLine(line, "FPS: %d F: %2d", scene.framesPerSecond, scene.frameCount),
+                       kFrameRateX, kFrameRateY, part);
     }
   };
   // No two pixels of the text overlap, so only the panel has a place in the order: after all
   // of the status lines and before all of the frame-rate line.
   gfx::glBegin(GL_LINES);
-  statusText(Primitive::Lines);
+  statusText(GlyphPart::Lines);
   gfx::glEnd();
   gfx::glBegin(GL_QUADS);
-  statusText(Primitive::Quads);
-  gfx::glColor4f(0.2f, 0.2f, 0.2f, 0.75f);
+  statusText(GlyphPart::Quads);
+  setColour(kPanelColour);
   emitPanel();
-  gfx::glColor4f(0.9f, 0.2f, 0.2f, 0.75f);
-  frameRateText(Primitive::Quads);
+  setColour(kFrameRateColour);
+  frameRateText(GlyphPart::Quads);
   gfx::glEnd();
   gfx::glBegin(GL_LINES);
-  frameRateText(Primitive::Lines);
+  frameRateText(GlyphPart::Lines);
   gfx::glEnd();
-}
-
-// A rectangle of a cell's pixels, along and across the direction of the runs that made it.
-struct Span {
-  int along0, along1, across0, across1;
-};
-constexpr int kMaxSpans = kCellSize * kCellSize / 2;  // a checkerboard, the most a cell holds
-
-// Covers the lit pixels of a cell with rectangles: the runs of each row (or column), where a
-// run that repeats the one just before it grows that rectangle instead. Returns their number.
-int traceCell(const std::vector<std::uint8_t>& image, int cellX, int cellY, bool byColumns,
-              Span (&spans)[kMaxSpans]) {
-  const auto lit = [&](int along, int across) {
-    const int x = byColumns ? across : along, y = byColumns ? along : across;
-    return image[(cellY + y) * kCaptureWidth + cellX + x] > 128;  // white on dark grey
-  };
-  int count = 0;
-  for (int across = 0; across < kCellSize; ++across) {
-    for (int along = 0; along < kCellSize;) {
-      if (!lit(along, across)) {
-        ++along;
-        continue;
-      }
-      int end = along + 1;
-      while (end < kCellSize && lit(end, across)) {
-        ++end;
-      }
-      Span* before = nullptr;
-      for (int i = 0; i < count; ++i) {
-        const Span& span = spans[i];
-        if (span.along0 == along && span.along1 == end && span.across1 == across) {
-          before = &spans[i];
-        }
-      }
-      if (before != nullptr) {
-        before->across1 = across + 1;
-      } else {
-        spans[count++] = {along, end, across, across + 1};
-      }
-      along = end;
-    }
-  }
-  return count;
-}
-
-GlyphRect penRelative(const Span& span, bool byColumns) {
-  const auto x = [](int cellX) { return static_cast<std::int8_t>(cellX - kPenX); };
-  const auto y = [](int cellY) { return static_cast<std::int8_t>(cellY - kPenY); };
-  return byColumns ? GlyphRect{x(span.across0), y(span.along0), x(span.across1), y(span.along1)}
-                   : GlyphRect{x(span.along0), y(span.across0), x(span.along1), y(span.across1)};
-}
-
-// Each rectangle costs two triangles every frame, so each glyph keeps the fewer of its row
-// and column covers: stems come out fewer one way, bars the other.
-bool traceGlyphs(const std::vector<std::uint8_t>& image) {
-  int rectCount = 0;
-  for (int i = 0; i < kGlyphCount; ++i) {
-    const int cellX = i % kCellColumns * kCellSize, cellY = i / kCellColumns * kCellSize;
-    Span rows[kMaxSpans], columns[kMaxSpans];
-    const int rowCount = traceCell(image, cellX, cellY, false, rows);
-    const int columnCount = traceCell(image, cellX, cellY, true, columns);
-    const bool byColumns = columnCount < rowCount;
-    const int count = byColumns ? columnCount : rowCount;
-    // A read-back that shows no font (a lit space, or another character blank) is not used.
-    if ((i == 0) != (count == 0) || rectCount + count > kMaxRects) {
-      return false;
-    }
-    const Span* spans = byColumns ? columns : rows;
-    const auto thin = [](const Span& span) {
-      return span.along1 - span.along0 == 1 || span.across1 - span.across0 == 1;
-    };
-    glyphs[i].firstRect = rectCount;
-    for (const bool asLine : {true, false}) {
-      for (int r = 0; r < count; ++r) {
-        if (thin(spans[r]) == asLine) {
-          glyphRects[rectCount++] = penRelative(spans[r], byColumns);
-        }
-      }
-    }
-    glyphs[i].lineCount = static_cast<int>(std::count_if(spans, spans + count, thin));
-    glyphs[i].quadCount = count - glyphs[i].lineCount;
-  }
-  return true;
 }
 
 }  // namespace
 
 bool captureOverlayGlyphs() {
-  glyphsCaptured = false;
-  if (scene.windowWidth < kCaptureWidth || scene.windowHeight < kCaptureHigh) {
-    return false;
-  }
   pushPixelProjection();
-  gfx::glClear(GL_COLOR_BUFFER_BIT);
-  gfx::glColor4f(1.0f, 1.0f, 1.0f, 1.0f);  // GL's initial colour: nothing to put back
-  for (int i = 0; i < kGlyphCount; ++i) {
-    const int penX = i % kCellColumns * kCellSize + kPenX;
-    const int penY = i / kCellColumns * kCellSize + kPenY;
-    gfx::glRasterPos2f(static_cast<GLfloat>(penX), static_cast<GLfloat>(penY));
-    gfx::glutBitmapCharacter(gfx::glutBitmapHelvetica12, kFirstGlyph + i);
-    GLfloat pen[4];
-    gfx::glGetFloatv(GL_CURRENT_RASTER_POSITION, pen);
-    glyphs[i].advance = static_cast<int>(std::lround(pen[0])) - penX;
-  }
-  std::vector<std::uint8_t> image(static_cast<size_t>(kCaptureWidth) * kCaptureHigh);
-  gfx::glReadBuffer(GL_BACK);
-  gfx::glReadPixels(0, 0, kCaptureWidth, kCaptureHigh, GL_RED, GL_UNSIGNED_BYTE, image.data());
-  gfx::glClear(GL_COLOR_BUFFER_BIT);  // leaves the back buffer as a fresh window has it
+  const bool captured = captureFont(scene.windowWidth, scene.windowHeight, kTextColours,
+                                    static_cast<int>(std::size(kTextColours)));
   gfx::glPopMatrix();
   gfx::glMatrixMode(GL_MODELVIEW);
-
-  glyphsCaptured = traceGlyphs(image);
-  return glyphsCaptured;
+  return captured;
 }
 
 void drawStatusOverlay() {
@@ -380,9 +213,9 @@ void drawStatusOverlay() {
   gfx::glDisable(GL_LIGHTING);
   gfx::glDisable(GL_DEPTH_TEST);
 
-  gfx::glColor4f(0.6f, 1.0f, 0.6f, 0.75f);
+  setColour(kStatusColour);
   const GLfloat panelY = static_cast<GLfloat>(scene.windowHeight - kPanelBelowTop);
-  if (overlayText == OverlayText::Composed && glyphsCaptured) {
+  if (overlayText == OverlayText::Composed && fontCaptured()) {
     drawComposed(panelY);
   } else {
     drawGlyphByGlyph(overlayText != OverlayText::Omitted, panelY);

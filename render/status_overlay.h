@@ -10,11 +10,13 @@
 enum class OverlayText { Composed, PerGlyph, Omitted };
 extern OverlayText overlayText;
 
-// Draws the font's printable characters into the back buffer and reads their pixels back.
-// initGraphics calls it last, when the window and its 300 by 300 back buffer exist and
-// blending, texturing, lighting and the depth test are still off; the next frame's clear
-// wipes what it drew. Until it has run, or if it returned false because the window was too
-// small for it or what it read back was no font, the overlay draws its text glyph by glyph.
+// Captures the font's printable characters from GLUT's own drawing and proves that the
+// composed text draws exactly what glutBitmapCharacter draws on this driver, in the overlay's
+// colours (render/captured_font.h). initGraphics calls it last, when the window and its 300
+// by 300 back buffer exist; it leaves the back buffer cleared and the rest of GL's state as
+// it was. Until it has run, or if it returned false because the window was too small for it,
+// what it read back was no font, or the proof failed, the overlay draws its text glyph by
+// glyph.
 bool captureOverlayGlyphs();
 
 // Expects GL_MODELVIEW current; returns with GL_PROJECTION current, the projection restored,

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Builds the benchmarks and runs one on a private virtual display, pinned to one core, with
 # llvmpipe single-threaded. Usage: scripts/bench.sh [benchmark [arguments]]
-#   benchmark: the name of a bench/*_bench.cpp without the suffix (default frame_rate)
-#   BENCH_CPU: the core to run on (default the last one); the display server gets the one
-#              before it, so that the two never take turns on one core
-#   BUILD_DIR: the build directory (default build)
+#   benchmark:   the name of a bench/*_bench.cpp without the suffix (default frame_rate)
+#   BENCH_CPU:   the core to run on (default the last one); the display server gets the one
+#                before it, so that the two never take turns on one core
+#   BENCH_LP_THREADS=default: llvmpipe's own number of rasterizer threads, as users run it,
+#                and the benchmark not pinned, so that they have the other cores
+#   BUILD_DIR:   the build directory (default build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/common.sh
@@ -24,6 +26,12 @@ server_cpu=$(((cpu + cpus - 1) % cpus))
 trap stop_xvfb EXIT
 start_xvfb
 [ "$cpus" -gt 1 ] && taskset -cp "$server_cpu" "$XVFB_PID" >/dev/null
-echo "$benchmark on core $cpu of $cpus, display server on core $server_cpu," \
+where="on core $cpu of $cpus"
+[ "${BENCH_LP_THREADS:-0}" = default ] && where="unpinned with llvmpipe's default threads ($cpus cores)"
+echo "$benchmark $where, display server on core $server_cpu," \
   "$(date -u '+%Y-%m-%d %H:%M UTC')" >&2
-LP_NUM_THREADS=0 taskset -c "$cpu" "$build/bench/$benchmark" "$@"
+if [ "${BENCH_LP_THREADS:-0}" = default ]; then
+  env -u LP_NUM_THREADS "$build/bench/$benchmark" "$@"
+else
+  LP_NUM_THREADS=0 taskset -c "$cpu" "$build/bench/$benchmark" "$@"
+fi

@@ -10,6 +10,7 @@
 
 #include "app/scene_state.h"
 #include "gfx/gl_api.h"
+#include "render/captured_font.h"
 #include "render/frame.h"
 #include "render/status_overlay.h"
 #include "tests/gl/gl_test_support.h"
@@ -121,10 +122,11 @@ INSTANTIATE_TEST_SUITE_P(Sizes, OverlayIdentity, testing::ValuesIn(kSizes),
                                   std::to_string(instance.param.height);
                          });
 
-// A fresh start's first frame already draws composed text, from the capture made at start-up
-// (the fixture makes it again as initGraphics does); and the text is really there, so the
-// comparison above compares text.
+// A fresh start's first frame already draws composed text, from the capture that initGraphics
+// made and proved (the fixture makes it again as initGraphics does); and the text is really
+// there, so the comparison above compares text.
 TEST_F(OverlayIdentity, FirstFrameIsComposedAndShowsText) {
+  ASSERT_TRUE(fontCaptured()) << "the start-up proof failed on this driver";
   const std::vector<Rgba> composed = frameDrawnWith(OverlayText::Composed);
   EXPECT_TRUE(samePixels(composed, frameDrawnWith(OverlayText::PerGlyph)));
   EXPECT_FALSE(samePixels(composed, frameDrawnWith(OverlayText::Omitted)));

@@ -1,0 +1,321 @@
+// Captures GLUT's Helvetica 12 glyphs from its own drawing, traces each into rectangles, and
+// sends them as lines and quads.
+#include "render/captured_font.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "gfx/gl_api.h"
+
+namespace {
+
+// Mesa turns every run of glBitmap calls into a draw of its own, with a texture made from the
+// bitmap and its own fragment program; seven of them cost several times what the few hundred
+// small rectangles of the text's lit pixels cost as primitives of the draws around them,
+// which switch no state. Rectangles one pixel wide or high go as lines, one primitive each
+// where a quad is two triangles.
+
+// Lit pixels of a glyph as rectangles relative to the pen; x1 and y1 are exclusive.
+struct GlyphRect {
+  std::int8_t x0, y0, x1, y1;
+};
+
+// A glyph's rectangles: first those one pixel wide or high, sent as lines, then the others.
+struct Glyph {
+  int firstRect, lineCount, quadCount;
+  int advance;  // pixels the pen moves right
+};
+
+// The printable ASCII characters. Each is drawn for capture in a cell of its own: Helvetica 12
+// reaches 3 pixels below the pen, 8 above it and 11 right.
+// clang-format off
+constexpr int kFirstGlyph   = ' ';
+constexpr int kGlyphCount   = '~' - ' ' + 1;
+constexpr int kCellSize     = 24;
+constexpr int kCellColumns  = 12;
+constexpr int kCellRows     = (kGlyphCount + kCellColumns - 1) / kCellColumns;
+constexpr int kCaptureWidth = kCellSize * kCellColumns;  // 288: every row packs without padding
+constexpr int kCaptureHigh  = kCellSize * kCellRows;
+constexpr int kPenX         = 6;                         // the pen's place in its cell
+constexpr int kPenY         = 8;
+constexpr int kMaxRects     = 2048;                      // the font takes under 1200 runs
+// clang-format on
+
+Glyph glyphs[kGlyphCount];
+GlyphRect glyphRects[kMaxRects];
+bool captured = false;
+
+// GL draws a pixel of a line where the line leaves the pixel's diamond. Starting a quarter
+// pixel into the first pixel and ending a quarter pixel into the one past the last keeps both
+// ends clear of every diamond's edge, so the line draws exactly the rectangle's pixels.
+void emitAsLine(GLfloat x0, GLfloat y0, GLfloat x1, GLfloat y1, bool vertical) {
+  if (vertical) {
+    gfx::glVertex3f(x0 + 0.5f, y0 + 0.25f, 0.0f);
+    gfx::glVertex3f(x0 + 0.5f, y1 + 0.25f, 0.0f);
+  } else {
+    gfx::glVertex3f(x0 + 0.25f, y0 + 0.5f, 0.0f);
+    gfx::glVertex3f(x1 + 0.25f, y0 + 0.5f, 0.0f);
+  }
+}
+
+void emitAsQuad(GLfloat x0, GLfloat y0, GLfloat x1, GLfloat y1) {
+  gfx::glVertex3f(x0, y0, 0.0f);
+  gfx::glVertex3f(x0, y1, 0.0f);
+  gfx::glVertex3f(x1, y1, 0.0f);
+  gfx::glVertex3f(x1, y0, 0.0f);
+}
+
+// A rectangle of a cell's pixels, along and across the direction of the runs that made it.
+struct Span {
+  int along0, along1, across0, across1;
+};
+constexpr int kMaxSpans = kCellSize * kCellSize / 2;  // a checkerboard, the most a cell holds
+
+// Covers the lit pixels of a cell with rectangles: the runs of each row (or column), where a
+// run that repeats the one just before it grows that rectangle instead. Returns their number.
+int traceCell(const std::vector<std::uint8_t>& image, int cellX, int cellY, bool byColumns,
+              Span (&spans)[kMaxSpans]) {
+  const auto lit = [&](int along, int across) {
+    const int x = byColumns ? across : along, y = byColumns ? along : across;
+    return image[(cellY + y) * kCaptureWidth + cellX + x] > 128;  // white on dark grey
+  };
+  int count = 0;
+  for (int across = 0; across < kCellSize; ++across) {
+    for (int along = 0; along < kCellSize;) {
+      if (!lit(along, across)) {
+        ++along;
+        continue;
+      }
+      int end = along + 1;
+      while (end < kCellSize && lit(end, across)) {
+        ++end;
+      }
+      Span* before = nullptr;
+      for (int i = 0; i < count; ++i) {
+        const Span& span = spans[i];
+        if (span.along0 == along && span.along1 == end && span.across1 == across) {
+          before = &spans[i];
+        }
+      }
+      if (before != nullptr) {
+        before->across1 = across + 1;
+      } else {
+        spans[count++] = {along, end, across, across + 1};
+      }
+      along = end;
+    }
+  }
+  return count;
+}
+
+GlyphRect penRelative(const Span& span, bool byColumns) {
+  const auto x = [](int cellX) { return static_cast<std::int8_t>(cellX - kPenX); };
+  const auto y = [](int cellY) { return static_cast<std::int8_t>(cellY - kPenY); };
+  return byColumns ? GlyphRect{x(span.across0), y(span.along0), x(span.across1), y(span.along1)}
+                   : GlyphRect{x(span.along0), y(span.across0), x(span.along1), y(span.across1)};
+}
+
+// Each rectangle costs two triangles every frame, so each glyph keeps the fewer of its row
+// and column covers: stems come out fewer one way, bars the other.
+bool traceGlyphs(const std::vector<std::uint8_t>& image) {
+  int rectCount = 0;
+  for (int i = 0; i < kGlyphCount; ++i) {
+    const int cellX = i % kCellColumns * kCellSize, cellY = i / kCellColumns * kCellSize;
+    Span rows[kMaxSpans], columns[kMaxSpans];
+    const int rowCount = traceCell(image, cellX, cellY, false, rows);
+    const int columnCount = traceCell(image, cellX, cellY, true, columns);
+    const bool byColumns = columnCount < rowCount;
+    const int count = byColumns ? columnCount : rowCount;
+    // A read-back that shows no font (a lit space, or another character blank) is not used.
+    if ((i == 0) != (count == 0) || rectCount + count > kMaxRects) {
+      return false;
+    }
+    const Span* spans = byColumns ? columns : rows;
+    const auto thin = [](const Span& span) {
+      return span.along1 - span.along0 == 1 || span.across1 - span.across0 == 1;
+    };
+    glyphs[i].firstRect = rectCount;
+    for (const bool asLine : {true, false}) {
+      for (int r = 0; r < count; ++r) {
+        if (thin(spans[r]) == asLine) {
+          glyphRects[rectCount++] = penRelative(spans[r], byColumns);
+        }
+      }
+    }
+    glyphs[i].lineCount = static_cast<int>(std::count_if(spans, spans + count, thin));
+    glyphs[i].quadCount = count - glyphs[i].lineCount;
+  }
+  return true;
+}
+
+// --- The proof ------------------------------------------------------------------------------
+//
+// The lines' pixels rest on one rule of GL's that drivers are free to bend, and the trace on
+// what was read back; so the font is used only once its text reads back exactly as GLUT's.
+
+// The sample: every glyph once, in order, broken into lines that fit the capture area, the
+// lines taking the colours in turn. Where a glyph's pixels fall does not depend on its colour,
+// and how a colour blends does not depend on the glyph, so this proves every glyph and every
+// colour at half the cost of every glyph in every colour. The lines lie a font's height apart,
+// so that no two of them meet.
+// clang-format off
+constexpr int kSampleRightPad = 12;  // a glyph reaches at most 11 pixels right of its pen
+constexpr int kMaxSampleLines = 16;
+// clang-format on
+
+struct Sample {
+  int lineCount = 0;
+  int first[kMaxSampleLines], length[kMaxSampleLines];  // glyph indices
+  int baseline, lineGap, high;                          // pixels
+};
+
+// Returns false if the glyphs need more lines or rows than there is room for.
+bool layOutSample(Sample& sample) {
+  int width = kCaptureWidth, bottom = 0, top = 0;
+  for (int i = 0; i < kGlyphCount; ++i) {
+    if (width + glyphs[i].advance + kSampleRightPad > kCaptureWidth) {
+      if (sample.lineCount == kMaxSampleLines) {
+        return false;
+      }
+      sample.first[sample.lineCount] = i;
+      sample.length[sample.lineCount++] = 0;
+      width = kPenX;
+    }
+    ++sample.length[sample.lineCount - 1];
+    width += glyphs[i].advance;
+    const Glyph& glyph = glyphs[i];
+    for (int r = glyph.firstRect; r < glyph.firstRect + glyph.lineCount + glyph.quadCount; ++r) {
+      bottom = std::min<int>(bottom, glyphRects[r].y0);
+      top = std::max<int>(top, glyphRects[r].y1);
+    }
+  }
+  sample.baseline = -bottom;
+  sample.lineGap = top - bottom;
+  sample.high = sample.lineCount * sample.lineGap;
+  return sample.high <= kCaptureHigh;
+}
+
+// The smooth shading makes every pixel behind the text a colour of its own, so a text pixel
+// drawn twice, once too few or blended a shade off cannot match by chance.
+void drawBackground(int high) {
+  const GLfloat w = static_cast<GLfloat>(kCaptureWidth), h = static_cast<GLfloat>(high);
+  gfx::glDisable(GL_BLEND);
+  gfx::glBegin(GL_QUADS);
+  gfx::glColor4f(0.1f, 0.1f, 0.4f, 1.0f);
+  gfx::glVertex3f(0.0f, 0.0f, 0.0f);
+  gfx::glColor4f(0.5f, 0.2f, 0.1f, 1.0f);
+  gfx::glVertex3f(0.0f, h, 0.0f);
+  gfx::glColor4f(0.3f, 0.5f, 0.2f, 1.0f);
+  gfx::glVertex3f(w, h, 0.0f);
+  gfx::glColor4f(0.4f, 0.3f, 0.5f, 1.0f);
+  gfx::glVertex3f(w, 0.0f, 0.0f);
+  gfx::glEnd();
+  gfx::glEnable(GL_BLEND);
+  gfx::glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+std::vector<std::uint8_t> readSample(int high) {
+  std::vector<std::uint8_t> pixels(static_cast<size_t>(kCaptureWidth) * high * 4);
+  gfx::glReadPixels(0, 0, kCaptureWidth, high, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  return pixels;
+}
+
+bool drawsAsGlutDoes(const TextColour* colours, int colourCount) {
+  Sample sample;
+  if (!layOutSample(sample)) {
+    return false;
+  }
+  char text[kGlyphCount];
+  for (int i = 0; i < kGlyphCount; ++i) {
+    text[i] = static_cast<char>(kFirstGlyph + i);
+  }
+  const auto lineStart = [&](int line) {
+    const TextColour& c = colours[line % colourCount];
+    gfx::glColor4f(c.r, c.g, c.b, c.a);
+    return static_cast<GLfloat>(sample.baseline + line * sample.lineGap);
+  };
+
+  // As the overlay sends it: all of the lines in one draw, then all of the quads in another.
+  drawBackground(sample.high);
+  for (const GlyphPart part : {GlyphPart::Lines, GlyphPart::Quads}) {
+    gfx::glBegin(part == GlyphPart::Lines ? GL_LINES : GL_QUADS);
+    for (int l = 0; l < sample.lineCount; ++l) {
+      const GLfloat y = lineStart(l);
+      emitCapturedText(text + sample.first[l], sample.length[l], kPenX, y, part);
+    }
+    gfx::glEnd();
+  }
+  const std::vector<std::uint8_t> composed = readSample(sample.high);
+
+  drawBackground(sample.high);
+  for (int l = 0; l < sample.lineCount; ++l) {
+    gfx::glRasterPos2f(kPenX, lineStart(l));
+    for (int i = sample.first[l]; i < sample.first[l] + sample.length[l]; ++i) {
+      gfx::glutBitmapCharacter(gfx::glutBitmapHelvetica12, kFirstGlyph + i);
+    }
+  }
+  return readSample(sample.high) == composed;
+}
+
+}  // namespace
+
+bool captureFont(int width, int height, const TextColour* colours, int colourCount) {
+  captured = false;
+  if (width < kCaptureWidth || height < kCaptureHigh) {
+    return false;
+  }
+  gfx::glPushAttrib(GL_COLOR_BUFFER_BIT | GL_CURRENT_BIT | GL_ENABLE_BIT);
+  gfx::glDisable(GL_TEXTURE_2D);
+  gfx::glDisable(GL_LIGHTING);
+  gfx::glDisable(GL_DEPTH_TEST);
+  gfx::glDisable(GL_BLEND);
+  gfx::glClear(GL_COLOR_BUFFER_BIT);
+  gfx::glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+  for (int i = 0; i < kGlyphCount; ++i) {
+    const int penX = i % kCellColumns * kCellSize + kPenX;
+    const int penY = i / kCellColumns * kCellSize + kPenY;
+    gfx::glRasterPos2f(static_cast<GLfloat>(penX), static_cast<GLfloat>(penY));
+    gfx::glutBitmapCharacter(gfx::glutBitmapHelvetica12, kFirstGlyph + i);
+    GLfloat pen[4];
+    gfx::glGetFloatv(GL_CURRENT_RASTER_POSITION, pen);
+    glyphs[i].advance = static_cast<int>(std::lround(pen[0])) - penX;
+  }
+  std::vector<std::uint8_t> image(static_cast<size_t>(kCaptureWidth) * kCaptureHigh);
+  gfx::glReadBuffer(GL_BACK);
+  gfx::glReadPixels(0, 0, kCaptureWidth, kCaptureHigh, GL_RED, GL_UNSIGNED_BYTE, image.data());
+
+  const bool traced = traceGlyphs(image);
+  captured = traced && drawsAsGlutDoes(colours, colourCount);
+  gfx::glClear(GL_COLOR_BUFFER_BIT);  // leaves the back buffer as a fresh window has it
+  gfx::glPopAttrib();
+  return captured;
+}
+
+bool fontCaptured() {
+  return captured;
+}
+
+void emitCapturedText(const char* text, int length, GLfloat x, GLfloat y, GlyphPart part) {
+  for (int i = 0; i < length; ++i) {
+    const int index = static_cast<unsigned char>(text[i]) - kFirstGlyph;
+    if (index < 0 || index >= kGlyphCount) {
+      continue;
+    }
+    const Glyph& glyph = glyphs[index];
+    const bool lines = part == GlyphPart::Lines;
+    const int first = glyph.firstRect + (lines ? 0 : glyph.lineCount);
+    const int end = first + (lines ? glyph.lineCount : glyph.quadCount);
+    for (int r = first; r < end; ++r) {
+      const GlyphRect& rect = glyphRects[r];
+      const GLfloat x0 = x + rect.x0, x1 = x + rect.x1, y0 = y + rect.y0, y1 = y + rect.y1;
+      if (lines) {
+        emitAsLine(x0, y0, x1, y1, rect.x1 - rect.x0 == 1);
+      } else {
+        emitAsQuad(x0, y0, x1, y1);
+      }
+    }
+    x += static_cast<GLfloat>(glyph.advance);
+  }
+}
