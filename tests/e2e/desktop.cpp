@@ -112,16 +112,10 @@ void iconify(Display* display, Window window) {
 }
 
 void restore(Display* display, Window window) {
-  XEvent event{};
-  event.xclient.type = ClientMessage;
-  event.xclient.window = window;
-  event.xclient.message_type = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
-  event.xclient.format = 32;
-  event.xclient.data.l[0] = 2;  // from a pager or task bar, which the user drives
-  event.xclient.data.l[1] = CurrentTime;
-  XSendEvent(display, DefaultRootWindow(display), False,
-             SubstructureRedirectMask | SubstructureNotifyMask, &event);
-  XSync(display, False);
+  // 2: from a pager or task bar, which the user drives.
+  sendClientMessage(display, DefaultRootWindow(display),
+                    SubstructureRedirectMask | SubstructureNotifyMask, window, "_NET_ACTIVE_WINDOW",
+                    2);
 }
 
 void unmap(Display* display, Window window) {

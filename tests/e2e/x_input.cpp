@@ -7,16 +7,22 @@
 
 namespace e2e {
 
-void closeLikeWindowManager(Display* display, Window window) {
+void sendClientMessage(Display* display, Window destination, long eventMask, Window window,
+                       const char* type, long first) {
   XEvent event{};
   event.xclient.type = ClientMessage;
   event.xclient.window = window;
-  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+  event.xclient.message_type = XInternAtom(display, type, False);
   event.xclient.format = 32;
-  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[0] = first;
   event.xclient.data.l[1] = CurrentTime;
-  XSendEvent(display, window, False, NoEventMask, &event);
+  XSendEvent(display, destination, False, eventMask, &event);
   XSync(display, False);
+}
+
+void closeLikeWindowManager(Display* display, Window window) {
+  sendClientMessage(display, window, NoEventMask, window, "WM_PROTOCOLS",
+                    static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False)));
 }
 
 void pressKey(Display* display, Window window, KeySym key) {

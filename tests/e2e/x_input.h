@@ -6,6 +6,11 @@
 
 namespace e2e {
 
+// Sends `destination` a 32-bit client message of `type` about `window`, its first item `first`
+// and its second the current time, as the window-manager conventions lay them out.
+void sendClientMessage(Display* display, Window destination, long eventMask, Window window,
+                       const char* type, long first);
+
 // What a window manager sends when the user closes the window: WM_PROTOCOLS, WM_DELETE_WINDOW.
 void closeLikeWindowManager(Display* display, Window window);
 
