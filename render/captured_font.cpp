@@ -51,8 +51,8 @@ bool captured = false;
 // pixel into the first pixel and ending a quarter pixel into the one past the last keeps both
 // ends clear of every diamond's edge, so the line draws exactly the rectangle's pixels.
 // Vertical lines run downward: where the window's top edge cuts one, clipping moves its start
-// onto the top corners of the top row's diamonds. Rasterisers agree that a line starting
-// there draws that pixel; softpipe draws none for a line ending there.
+// onto the top corners of the top row's diamonds. llvmpipe and softpipe both draw the pixel of
+// a line that starts on that corner; softpipe leaves it out for one that ends there.
 void emitAsLine(GLfloat x0, GLfloat y0, GLfloat x1, GLfloat y1, bool vertical) {
   if (vertical) {
     gfx::glVertex3f(x0 + 0.5f, y1 - 0.25f, 0.0f);
