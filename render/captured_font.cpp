@@ -50,10 +50,13 @@ bool captured = false;
 // GL draws a pixel of a line where the line leaves the pixel's diamond. Starting a quarter
 // pixel into the first pixel and ending a quarter pixel into the one past the last keeps both
 // ends clear of every diamond's edge, so the line draws exactly the rectangle's pixels.
+// Vertical lines run downward: where the window's top edge cuts one, clipping moves its start
+// onto the top corners of the top row's diamonds. llvmpipe and softpipe both draw the pixel of
+// a line that starts on that corner; softpipe leaves it out for one that ends there.
 void emitAsLine(GLfloat x0, GLfloat y0, GLfloat x1, GLfloat y1, bool vertical) {
   if (vertical) {
-    gfx::glVertex3f(x0 + 0.5f, y0 + 0.25f, 0.0f);
-    gfx::glVertex3f(x0 + 0.5f, y1 + 0.25f, 0.0f);
+    gfx::glVertex3f(x0 + 0.5f, y1 - 0.25f, 0.0f);
+    gfx::glVertex3f(x0 + 0.5f, y0 - 0.25f, 0.0f);
   } else {
     gfx::glVertex3f(x0 + 0.25f, y0 + 0.5f, 0.0f);
     gfx::glVertex3f(x1 + 0.25f, y0 + 0.5f, 0.0f);
