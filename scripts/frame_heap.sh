@@ -27,9 +27,11 @@ heaptrack_print -f "$out/soak.zst" --flamegraph-cost-type allocations -F "$out/s
 # the C or C++ library (std::, operator new, malloc, a printf, or a frame of a .c file: of the
 # C libraries here, only glibc has its debugging information installed). Any other frame, an
 # address in the driver or a name from GLUT, GLX, xcb or LLVM, makes it the other library's.
-awk -v frames="$frames" '
+# Our code is every source file of the program, and the benchmark's own.
+sources=$(find app render input gfx -name '*.cpp' -printf '%f\n' | sed 's/\.cpp$//' | paste -sd '|')
+awk -v frames="$frames" -v sources="$sources|soak_bench" '
   BEGIN {
-    ours = "\\((gl_api|scene_state|window|gl_setup|main|texture|frame|status_overlay|frame_rate|keyboard|soak_bench)\\.cpp\\)$"
+    ours = "\\((" sources ")\\.cpp\\)$"
     library = "^(std::|__gnu_cxx::|operator new|malloc|calloc|realloc|aligned_alloc|posix_memalign|[a-z_]*printf)|\\([a-z_-]+\\.[ch]\\)$|\\(stl_[a-z_]+\\.h\\)$"
   }
   /displayFrame\(\) \(frame\.cpp\)/ {
