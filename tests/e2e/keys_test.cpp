@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "tests/e2e/demo_process.h"
+#include "tests/e2e/picture_changes.h"
 
 namespace e2e {
 namespace {
@@ -19,12 +20,6 @@ constexpr int kClearChange = 5000;
 // The frame-rate panel's frame count changes with every frame drawn; everything below the
 // panel stays the same once the cube stops, because llvmpipe draws the same pixels for the same
 // state.
-Rect panel(const Image& image) {
-  return {image.area.left, image.area.top, image.area.right, 20};
-}
-Rect belowPanel(const Image& image) {
-  return {image.area.left, 20, image.area.right, image.area.bottom};
-}
 
 class Keys : public testing::Test {
  protected:
@@ -65,8 +60,8 @@ class Keys : public testing::Test {
     Image previous = grab();
     int stillFrames = 0;
     return waitForPicture("the cube to stop", [&](const Image& picture) {
-      if (differingPixels(previous, picture, panel(picture)) != 0) {
-        const bool still = differingPixels(previous, picture, belowPanel(picture)) == 0;
+      if (differingPixels(previous, picture, framePanel(picture)) != 0) {
+        const bool still = differingPixels(previous, picture, belowFramePanel(picture)) == 0;
         stillFrames = still ? stillFrames + 1 : 0;
         previous = picture;
       }
@@ -76,13 +71,13 @@ class Keys : public testing::Test {
 
   Image waitUntilChangedFrom(const Image& before) {
     return waitForPicture("the picture to change", [&](const Image& picture) {
-      return differingPixels(before, picture, belowPanel(picture)) != 0;
+      return differingPixels(before, picture, belowFramePanel(picture)) != 0;
     });
   }
 
   void waitUntilBackTo(const Image& before) {
     waitForPicture("the picture to return", [&](const Image& picture) {
-      return differingPixels(before, picture, belowPanel(picture)) == 0;
+      return differingPixels(before, picture, belowFramePanel(picture)) == 0;
     });
   }
 
@@ -110,7 +105,7 @@ TEST_F(Keys, LettersWorkInEitherCase) {
     SCOPED_TRACE(XKeysymToString(toggle.on));
     press(toggle.on);
     waitUntilChangedFrom(stopped);
-    EXPECT_GT(differingPixels(stopped, waitUntilStill(), belowPanel(stopped)), kClearChange);
+    EXPECT_GT(differingPixels(stopped, waitUntilStill(), belowFramePanel(stopped)), kClearChange);
     press(toggle.off);
     waitUntilBackTo(stopped);
   }
@@ -138,7 +133,7 @@ TEST_F(Keys, UnboundKeysOnlyPrintTheirCode) {
     EXPECT_TRUE(demo_->waitForStdout(expected)) << "still waiting for " << line;
     EXPECT_EQ(demo_->out(), expected);
   }
-  EXPECT_EQ(differingPixels(stopped, waitUntilStill(), belowPanel(stopped)), 0);
+  EXPECT_EQ(differingPixels(stopped, waitUntilStill(), belowFramePanel(stopped)), 0);
   quit();
 }
 

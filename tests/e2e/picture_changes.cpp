@@ -13,6 +13,10 @@ Rect belowFramePanel(const Image& image) {
   return {image.area.left, 20, image.area.right, image.area.bottom};
 }
 
+Rect wholeWindow(const Image& image) {
+  return image.area;
+}
+
 Image afterThreeChanges(Display* display, Window window, Rect (*region)(const Image&)) {
   Image previous = grabWindow(display, window);
   for (int change = 0; change < 3; ++change) {

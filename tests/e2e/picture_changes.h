@@ -7,9 +7,11 @@
 
 namespace e2e {
 
-// The frame-rate panel, whose frame count changes with every frame, and everything below it.
+// The frame-rate panel, whose frame count changes with every frame, everything below it, and
+// the whole window.
 Rect framePanel(const Image& image);
 Rect belowFramePanel(const Image& image);
+Rect wholeWindow(const Image& image);
 
 // Grabs the window until `region` has changed three times in a row, so that one repaint on
 // exposure does not pass, and returns the last grab; a failure if a change takes longer than

@@ -3,9 +3,8 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
-#include <thread>
-
 #include "tests/e2e/demo_process.h"
+#include "tests/e2e/picture_changes.h"
 
 namespace e2e {
 namespace {
@@ -53,18 +52,7 @@ TEST(Frames, KeepComingWithoutInput) {
   ASSERT_NE(window, 0u);
   ASSERT_TRUE(demo.waitForStdout(kBanner));
 
-  Image previous = grabWindow(display.x(), window);
-  const Rect all = previous.area;
-  for (int change = 0; change < 3; ++change) {
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
-    Image next = grabWindow(display.x(), window);
-    while (differingPixels(previous, next, all) == 0) {
-      ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the picture stood still";
-      std::this_thread::sleep_for(Duration{20});
-      next = grabWindow(display.x(), window);
-    }
-    previous = next;
-  }
+  afterThreeChanges(display.x(), window, wholeWindow);
 }
 
 }  // namespace
