@@ -2,13 +2,37 @@
 #include "app/window.h"
 
 #include "app/scene_state.h"
+#include "app/window_geometry.h"
 #include "gfx/gl_api.h"
 
+namespace {
+
+// Where -geometry gives no usable size, GLUT would start the window at 0 by 0 and measure a
+// place from the right or bottom edge with it; the defaults and the real size go in instead.
+void mendGeometry(const Geometry& geometry) {
+  const WindowPlacement placement =
+      placeWindow(geometry, scene.windowWidth, scene.windowHeight, gfx::glutGet(GLUT_SCREEN_WIDTH),
+                  gfx::glutGet(GLUT_SCREEN_HEIGHT));
+  gfx::glutInitWindowSize(placement.width, placement.height);
+  if (placement.placed) {
+    gfx::glutInitWindowPosition(placement.x, placement.y);
+  }
+}
+
+}  // namespace
+
 void createWindow(int* argc, char** argv, const char* title) {
-  // Before glutInit, so that a size given with -geometry replaces it; freeglut also places a
-  // window given from the right or bottom edge by the size it holds at that moment.
+  // Read before glutInit, which takes its options out of argv.
+  const char* geometryText = geometryArgument(*argc, argv);
+  // Before glutInit, so that a size given with -geometry replaces it.
   gfx::glutInitWindowSize(scene.windowWidth, scene.windowHeight);
   gfx::glutInit(argc, argv);
+  if (geometryText != nullptr) {
+    const Geometry geometry = parseGeometry(geometryText);
+    if (!glutTakesGeometry(geometry)) {
+      mendGeometry(geometry);
+    }
+  }
   // A window manager's close returns from the loop, so it ends with status 1 like every other
   // normal end, instead of freeglut's own exit with 0.
   gfx::glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_GLUTMAINLOOP_RETURNS);

@@ -17,6 +17,7 @@ enum class GfxLibrary { GL, GLU, GLUT };
   X(GLUT, glutInit)                          \
   X(GLUT, glutInitDisplayMode)               \
   X(GLUT, glutInitWindowSize)                \
+  X(GLUT, glutInitWindowPosition)            \
   X(GLUT, glutCreateWindow)                  \
   X(GLUT, glutDisplayFunc)                   \
   X(GLUT, glutIdleFunc)                      \

@@ -1,0 +1,95 @@
+// -geometry as GLUT finds and reads it, and the first size and place the window gets from it.
+#include "app/window_geometry.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ArgumentCase {
+  std::vector<std::string> args;  // after argv[0]
+  const char* geometry;           // the value found, or nullptr
+};
+
+// clang-format off
+const ArgumentCase kArgumentCases[] = {
+  {{},                                                   nullptr},
+  {{"-geometry", "640x480"},                             "640x480"},
+  {{"-iconic", "-geometry", "+0+0", "-sync"},            "+0+0"},
+  {{"-geometry", "10x10", "-geometry", "20x20"},         "20x20"},    // the last one wins
+  {{"-geometry"},                                        nullptr},    // no value follows
+  {{"-display", "-geometry"},                            nullptr},    // a display's name
+  {{"-display", ":0", "-geometry", "-0-0"},              "-0-0"},
+  {{"geometry", "640x480"},                              nullptr},
+};
+// clang-format on
+
+TEST(GeometryArgument, IsTheValueOfTheLastGeometryOption) {
+  for (const ArgumentCase& c : kArgumentCases) {
+    std::vector<char*> argv = {const_cast<char*>("cubedemo")};
+    for (const std::string& arg : c.args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    const char* found = geometryArgument(static_cast<int>(argv.size()) - 1, argv.data());
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    if (c.geometry == nullptr) {
+      EXPECT_EQ(found, nullptr);
+    } else {
+      ASSERT_NE(found, nullptr);
+      EXPECT_STREQ(found, c.geometry);
+    }
+  }
+}
+
+struct PlaceCase {
+  const char* geometry;
+  bool glutTakesIt;  // GLUT's own reading is right: both sides given and positive
+  WindowPlacement placement;
+};
+
+// On a 1280 by 1024 screen, with the demo's 300 by 300 default.
+// clang-format off
+const PlaceCase kPlaceCases[] = {
+  {"640x480+10+20",  true,  {640, 480, true,  10,   20 }},
+  {"200x160-0-0",    true,  {200, 160, true,  1080, 864}},
+  {"120x90",         true,  {120, 90,  false, 0,    0  }},
+  {"640X480",        true,  {640, 480, false, 0,    0  }},
+  {"+100+100",       false, {300, 300, true,  100,  100}},
+  {"+0+0",           false, {300, 300, true,  0,    0  }},
+  {"-0-0",           false, {300, 300, true,  980,  724}},
+  {"-10+20",         false, {300, 300, true,  970,  20 }},
+  {"+20-10",         false, {300, 300, true,  20,   714}},
+  {"=+10+20",        false, {300, 300, true,  10,   20 }},
+  {"+100",           false, {300, 300, false, 0,    0  }},  // x alone is no place
+  {"x200",           false, {300, 200, false, 0,    0  }},  // a side left out keeps 300
+  {"200",            false, {200, 300, false, 0,    0  }},
+  {"0x0",            false, {300, 300, false, 0,    0  }},
+  {"0x200-0-0",      false, {300, 200, true,  980,  824}},
+  {"x-20",           false, {300, 300, false, 0,    0  }},  // a negative side too
+  {"300x",           false, {300, 300, false, 0,    0  }},  // not the form: nothing at all
+  {"abc",            false, {300, 300, false, 0,    0  }},
+  {"640x480+10+20z", false, {300, 300, false, 0,    0  }},
+  {"640x480+",       false, {300, 300, false, 0,    0  }},  // a sign with nothing after it
+  {"640x480++",      true,  {640, 480, false, 0,    0  }},  // x's own lone sign reads as 0
+  {"",               false, {300, 300, false, 0,    0  }},
+};
+// clang-format on
+
+TEST(PlaceWindow, KeepsTheDefaultForMissingSidesAndMeasuresEdgesWithTheRealSize) {
+  for (const PlaceCase& c : kPlaceCases) {
+    SCOPED_TRACE(c.geometry);
+    const Geometry geometry = parseGeometry(c.geometry);
+    EXPECT_EQ(glutTakesGeometry(geometry), c.glutTakesIt);
+    const WindowPlacement p = placeWindow(geometry, 300, 300, 1280, 1024);
+    EXPECT_EQ(p.width, c.placement.width);
+    EXPECT_EQ(p.height, c.placement.height);
+    EXPECT_EQ(p.placed, c.placement.placed);
+    if (c.placement.placed) {
+      EXPECT_EQ(p.x, c.placement.x);
+      EXPECT_EQ(p.y, c.placement.y);
+    }
+  }
+}
+
+}  // namespace
