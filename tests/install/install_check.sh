@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Installs a build into a temporary prefix with cmake --install and checks what a user finds
 # there: exactly the binary, the manual page, the desktop entry and the icons, each in a state
-# that its readers accept, and an installed demo that starts on a display and quits with 1.
-# Usage: install_check.sh <cmake> <build directory>
+# that its readers accept, a binary hardened as a distribution's are, and an installed demo that
+# starts on a display and quits with 1.
+# Usage: install_check.sh <cmake> <build directory> <fortified|unfortified>
+#   fortified: the build optimises, so its C library calls must be the checked ones
 set -euo pipefail
-cmake=$1 build=$2
+cmake=$1 build=$2 fortify=$3
 . "$(dirname "$0")/../../scripts/common.sh"
 
-for tool in xdotool man desktop-file-validate; do
+for tool in xdotool man desktop-file-validate readelf; do
   command -v "$tool" >/dev/null || { echo "install check: $tool is not installed" >&2; exit 2; }
 done
 
@@ -33,6 +35,17 @@ installed=$(cd "$prefix" && find . -type f -printf '%P\n' | LC_ALL=C sort)
 [ "$installed" = "$expected" ] || fail "installed files differ from the expected ones:
 $(diff <(echo "$expected") <(echo "$installed"))"
 [ -x "$prefix/bin/cubedemo" ] || fail "bin/cubedemo is not executable"
+
+# The hardening that cmake/hardening.cmake asks for, as the binary carries it.
+binary=$prefix/bin/cubedemo
+readelf -h "$binary" | grep -q 'Type: *DYN' || fail "bin/cubedemo is not position-independent"
+readelf -l "$binary" | grep -q GNU_RELRO || fail "bin/cubedemo has no RELRO segment"
+readelf -d "$binary" | grep -Eq 'BIND_NOW|FLAGS_1.*NOW' || fail "bin/cubedemo binds lazily"
+symbols=$(readelf --dyn-syms -W "$binary")
+grep -q ' __stack_chk_fail' <<<"$symbols" || fail "bin/cubedemo has no stack protector"
+if [ "$fortify" = fortified ]; then
+  grep -Eq ' __[a-z]+printf_chk' <<<"$symbols" || fail "bin/cubedemo's printf calls are not fortified"
+fi
 
 warnings=$(man --warnings -l "$prefix/share/man/man1/cubedemo.1" 2>&1 >/dev/null)
 [ -z "$warnings" ] || fail "man warns about the manual page: $warnings"
