@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -72,6 +73,14 @@ DemoProcess::DemoProcess(const DemoOptions& options) {
     dup2(out[1], STDOUT_FILENO);
     dup2(err[1], STDERR_FILENO);
     for (const int fd : options.closed) close(fd);
+    if (options.stackKiB > 0) {
+      rlimit stack{};
+      getrlimit(RLIMIT_STACK, &stack);
+      stack.rlim_cur = static_cast<rlim_t>(options.stackKiB) * 1024;
+      if (setrlimit(RLIMIT_STACK, &stack) != 0) {
+        _exit(126);
+      }
+    }
     if (!options.workDir.empty() && chdir(options.workDir.c_str()) != 0) {
       _exit(126);
     }
