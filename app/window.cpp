@@ -1,8 +1,8 @@
 // Opens the demo's window through GLUT.
 #include "app/window.h"
 
-#include "app/scene_state.h"
 #include "gfx/gl_api.h"
+#include "scene/scene_state.h"
 
 void createWindow(int* argc, char** argv, const char* title) {
   // Before glutInit, so that a size given with -geometry replaces it; freeglut also places a
