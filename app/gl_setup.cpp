@@ -1,9 +1,10 @@
 // One-time GL set-up and the reshape callback.
 #include "app/gl_setup.h"
 
-#include "app/scene_state.h"
+#include "gfx/gl_api.h"
 #include "render/status_overlay.h"
 #include "render/texture.h"
+#include "scene/scene_state.h"
 
 namespace {
 

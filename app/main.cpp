@@ -2,15 +2,23 @@
 #include <cstdio>
 
 #include "app/gl_setup.h"
-#include "app/scene_state.h"
 #include "app/window.h"
 #include "app/window_status.h"
 #include "gfx/gl_api.h"
 #include "input/keyboard.h"
 #include "render/frame.h"
+#include "scene/exit_status.h"
+#include "scene/scene_state.h"
+
+namespace {
+
+// The window's title, which the banner repeats as its first line.
+constexpr const char* kTitle = "Talvern Net: OpenGL Demo -- D.Vessick";
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  createWindow(&argc, argv, "Talvern Net: OpenGL Demo -- D.Vessick");
+  createWindow(&argc, argv, kTitle);
   gfx::glutDisplayFunc(displayFrame);
   gfx::glutIdleFunc(displayFrame);  // draws continuously whenever no events are pending
   gfx::glutReshapeFunc(onReshape);
@@ -19,7 +27,7 @@ int main(int argc, char** argv) {
   gfx::glutWindowStatusFunc(onWindowStatus);  // no frames while the window is hidden
   initGraphics(scene.windowWidth, scene.windowHeight);
 
-  std::printf("\nTalvern Net: OpenGL Demo -- D.Vessick\n\n");
+  std::printf("\n%s\n\n", kTitle);
   std::printf("Use arrow keys to rotate, 'R' to reverse, 'S' to stop.\n");
   std::printf("Page up/down will move cube away from/towards camera.\n\n");
   std::printf("Use first letter of shown display mode settings to alter.\n\n");
@@ -27,5 +35,5 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
 
   gfx::glutMainLoop();
-  return 1;
+  return kExitNormal;  // the window manager closed the window
 }

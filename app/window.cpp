@@ -1,9 +1,9 @@
 // Opens the demo's window through GLUT.
 #include "app/window.h"
 
-#include "app/scene_state.h"
 #include "app/window_geometry.h"
 #include "gfx/gl_api.h"
+#include "scene/scene_state.h"
 
 namespace {
 

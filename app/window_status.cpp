@@ -2,10 +2,10 @@
 // sleeps until the next event instead of drawing.
 #include "app/window_status.h"
 
-#include "app/scene_state.h"
 #include "gfx/gl_api.h"
 #include "render/frame.h"
 #include "render/frame_rate.h"
+#include "scene/scene_state.h"
 
 void onWindowStatus(int state) {
   const int hidden = state == GLUT_HIDDEN ? 1 : 0;

@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "app/gl_setup.h"
-#include "app/scene_state.h"
 #include "app/window.h"
 #include "bench/heap_counter.h"
 #include "bench/spread.h"
 #include "gfx/gl_api.h"
 #include "render/frame.h"
 #include "render/status_overlay.h"
+#include "scene/scene_state.h"
 
 namespace {
 

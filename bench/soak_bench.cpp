@@ -9,11 +9,11 @@
 #include <cstdlib>
 
 #include "app/gl_setup.h"
-#include "app/scene_state.h"
 #include "app/window.h"
 #include "gfx/gl_api.h"
 #include "input/keyboard.h"
 #include "render/frame.h"
+#include "scene/scene_state.h"
 
 namespace {
 

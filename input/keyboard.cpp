@@ -1,54 +1,18 @@
-// Maps key codes to commands and applies them. Only blending and the texture mode touch GL at
+// Applies the commands that key codes map to. Only blending and the texture mode touch GL at
 // once; every other change shows through the next frame, which reads the scene state anew.
 #include "input/keyboard.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/scene_state.h"
 #include "gfx/gl_api.h"
+#include "scene/exit_status.h"
+#include "scene/scene_state.h"
 
 namespace {
 
-struct KeyBinding {
-  int code;
-  KeyCommand command;
-};
-
-// clang-format off
-constexpr KeyBinding kKeyBindings[] = {
-  {27,  KeyCommand::Quit},          {'Q', KeyCommand::Quit},       {'q', KeyCommand::Quit},
-  {' ', KeyCommand::Stop},          {'S', KeyCommand::Stop},       {'s', KeyCommand::Stop},
-  {'R', KeyCommand::Reverse},       {'r', KeyCommand::Reverse},
-  {'A', KeyCommand::AdditiveAlpha}, {'a', KeyCommand::AdditiveAlpha},
-  {'B', KeyCommand::Blending},      {'b', KeyCommand::Blending},
-  {'F', KeyCommand::Filtering},     {'f', KeyCommand::Filtering},
-  {'L', KeyCommand::Lighting},      {'l', KeyCommand::Lighting},
-  {'M', KeyCommand::TextureMode},   {'m', KeyCommand::TextureMode},
-  {'T', KeyCommand::Texturing},     {'t', KeyCommand::Texturing},
-};
-
-constexpr KeyBinding kSpecialKeyBindings[] = {
-  {GLUT_KEY_LEFT,      KeyCommand::SpinYDown},
-  {GLUT_KEY_UP,        KeyCommand::SpinXDown},
-  {GLUT_KEY_RIGHT,     KeyCommand::SpinYUp},
-  {GLUT_KEY_DOWN,      KeyCommand::SpinXUp},
-  {GLUT_KEY_PAGE_UP,   KeyCommand::MoveAway},
-  {GLUT_KEY_PAGE_DOWN, KeyCommand::MoveNearer},
-};
-// clang-format on
-
 constexpr float kSpinStep = 0.01f;   // degrees per frame
 constexpr float kDepthStep = 0.05f;  // GL units
-
-template <int N>
-KeyCommand lookUp(const KeyBinding (&bindings)[N], int code) {
-  for (const KeyBinding& binding : bindings) {
-    if (binding.code == code)
-      return binding.command;
-  }
-  return KeyCommand::None;
-}
 
 void toggle(int& flag) {
   flag = !flag;
@@ -56,12 +20,13 @@ void toggle(int& flag) {
 
 }  // namespace
 
-KeyCommand commandForKey(unsigned char key) {
-  return lookUp(kKeyBindings, key);
-}
-
-KeyCommand commandForSpecialKey(int key) {
-  return lookUp(kSpecialKeyBindings, key);
+void applyKeyGlState() {
+  if (scene.blendingOn != 0) {
+    gfx::glEnable(GL_BLEND);
+  } else {
+    gfx::glDisable(GL_BLEND);
+  }
+  gfx::glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, envModeValues[scene.envModeIndex]);
 }
 
 void applyCommand(KeyCommand command) {
@@ -70,7 +35,7 @@ void applyCommand(KeyCommand command) {
       break;
     case KeyCommand::Quit:
       gfx::glutDestroyWindow(scene.windowId);
-      std::exit(1);
+      std::exit(kExitNormal);
     case KeyCommand::Stop:
       scene.spinX = 0.0f;
       scene.spinY = 0.0f;
@@ -84,11 +49,7 @@ void applyCommand(KeyCommand command) {
       break;
     case KeyCommand::Blending:
       toggle(scene.blendingOn);
-      if (scene.blendingOn) {
-        gfx::glEnable(GL_BLEND);
-      } else {
-        gfx::glDisable(GL_BLEND);
-      }
+      applyKeyGlState();
       break;
     case KeyCommand::Filtering:
       toggle(scene.filteringOn);
@@ -98,7 +59,7 @@ void applyCommand(KeyCommand command) {
       break;
     case KeyCommand::TextureMode:
       scene.envModeIndex = scene.envModeIndex + 1 < kEnvModeCount ? scene.envModeIndex + 1 : 0;
-      gfx::glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, envModeValues[scene.envModeIndex]);
+      applyKeyGlState();
       break;
     case KeyCommand::Texturing:
       toggle(scene.texturingOn);

@@ -1,32 +1,17 @@
-// The keyboard commands: which key means what, and what each command does to the scene.
+// The keyboard commands: what each command does to the scene, the GL state that the keys set
+// at once, and GLUT's keyboard callbacks.
 #pragma once
 
-enum class KeyCommand {
-  None,
-  Quit,
-  Stop,
-  Reverse,
-  AdditiveAlpha,
-  Blending,
-  Filtering,
-  Lighting,
-  TextureMode,
-  Texturing,
-  SpinYDown,  // Left
-  SpinXDown,  // Up
-  SpinYUp,    // Right
-  SpinXUp,    // Down
-  MoveAway,   // Page Up
-  MoveNearer  // Page Down
-};
+#include "input/key_bindings.h"
 
-// Pure mappings from GLUT's key codes; None for a key without a command.
-KeyCommand commandForKey(unsigned char key);
-KeyCommand commandForSpecialKey(int key);
-
-// Carries out a command on the scene state, and on GL for blending and the texture mode.
-// Quit destroys the window and ends the process with status 1.
+// Carries out a command on the scene state, and for blending and the texture mode on GL too,
+// at once, through applyKeyGlState. Quit destroys the window and ends the process with
+// status 1.
 void applyCommand(KeyCommand command);
+
+// The one owner of the GL state that follows keys rather than frames: GL_BLEND from
+// scene.blendingOn, and the texture-environment mode from scene.envModeIndex.
+void applyKeyGlState();
 
 // The GLUT keyboard callbacks; the mouse position is ignored.
 void onKey(unsigned char key, int x, int y);

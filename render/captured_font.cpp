@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "gfx/gl_api.h"
+#include "render/glyph_trace.h"
 
 namespace {
 
@@ -16,17 +17,6 @@ namespace {
 // small rectangles of the text's lit pixels cost as primitives of the draws around them,
 // which switch no state. Rectangles one pixel wide or high go as lines, one primitive each
 // where a quad is two triangles.
-
-// Lit pixels of a glyph as rectangles relative to the pen; x1 and y1 are exclusive.
-struct GlyphRect {
-  std::int8_t x0, y0, x1, y1;
-};
-
-// A glyph's rectangles: first those one pixel wide or high, sent as lines, then the others.
-struct Glyph {
-  int firstRect, lineCount, quadCount;
-  int advance;  // pixels the pen moves right
-};
 
 // The printable ASCII characters. Each is drawn for capture in a cell of its own: Helvetica 12
 // reaches 3 pixels below the pen, 8 above it and 11 right.
@@ -37,10 +27,11 @@ constexpr int kCellSize     = 24;
 constexpr int kCellColumns  = 12;
 constexpr int kCellRows     = (kGlyphCount + kCellColumns - 1) / kCellColumns;
 constexpr int kCaptureWidth = kCellSize * kCellColumns;  // 288: every row packs without padding
-constexpr int kCaptureHigh  = kCellSize * kCellRows;
+constexpr int kCaptureHeight  = kCellSize * kCellRows;
 constexpr int kPenX         = 6;                         // the pen's place in its cell
 constexpr int kPenY         = 8;
 constexpr int kMaxRects     = 2048;                      // the font takes under 1200 runs
+constexpr CellGrid kGrid    = {kCellSize, kCellColumns, kPenX, kPenY};
 // clang-format on
 
 Glyph glyphs[kGlyphCount];
@@ -70,85 +61,14 @@ void emitAsQuad(GLfloat x0, GLfloat y0, GLfloat x1, GLfloat y1) {
   gfx::glVertex3f(x1, y0, 0.0f);
 }
 
-// A rectangle of a cell's pixels, along and across the direction of the runs that made it.
-struct Span {
-  int along0, along1, across0, across1;
-};
-constexpr int kMaxSpans = kCellSize * kCellSize / 2;  // a checkerboard, the most a cell holds
-
-// Covers the lit pixels of a cell with rectangles: the runs of each row (or column), where a
-// run that repeats the one just before it grows that rectangle instead. Returns their number.
-int traceCell(const std::vector<std::uint8_t>& image, int cellX, int cellY, bool byColumns,
-              Span (&spans)[kMaxSpans]) {
-  const auto lit = [&](int along, int across) {
-    const int x = byColumns ? across : along, y = byColumns ? along : across;
-    return image[(cellY + y) * kCaptureWidth + cellX + x] > 128;  // white on dark grey
-  };
-  int count = 0;
-  for (int across = 0; across < kCellSize; ++across) {
-    for (int along = 0; along < kCellSize;) {
-      if (!lit(along, across)) {
-        ++along;
-        continue;
-      }
-      int end = along + 1;
-      while (end < kCellSize && lit(end, across)) {
-        ++end;
-      }
-      Span* before = nullptr;
-      for (int i = 0; i < count; ++i) {
-        const Span& span = spans[i];
-        if (span.along0 == along && span.along1 == end && span.across1 == across) {
-          before = &spans[i];
-        }
-      }
-      if (before != nullptr) {
-        before->across1 = across + 1;
-      } else {
-        spans[count++] = {along, end, across, across + 1};
-      }
-      along = end;
-    }
-  }
-  return count;
-}
-
-GlyphRect penRelative(const Span& span, bool byColumns) {
-  const auto x = [](int cellX) { return static_cast<std::int8_t>(cellX - kPenX); };
-  const auto y = [](int cellY) { return static_cast<std::int8_t>(cellY - kPenY); };
-  return byColumns ? GlyphRect{x(span.across0), y(span.along0), x(span.across1), y(span.along1)}
-                   : GlyphRect{x(span.along0), y(span.across0), x(span.along1), y(span.across1)};
-}
-
-// Each rectangle costs two triangles every frame, so each glyph keeps the fewer of its row
-// and column covers: stems come out fewer one way, bars the other.
-bool traceGlyphs(const std::vector<std::uint8_t>& image) {
-  int rectCount = 0;
+// Whether the trace shows a font: a blank space, and every other character with pixels. A
+// read-back of something else, a lit space or another character blank, is not used.
+bool looksLikeFont() {
   for (int i = 0; i < kGlyphCount; ++i) {
-    const int cellX = i % kCellColumns * kCellSize, cellY = i / kCellColumns * kCellSize;
-    Span rows[kMaxSpans], columns[kMaxSpans];
-    const int rowCount = traceCell(image, cellX, cellY, false, rows);
-    const int columnCount = traceCell(image, cellX, cellY, true, columns);
-    const bool byColumns = columnCount < rowCount;
-    const int count = byColumns ? columnCount : rowCount;
-    // A read-back that shows no font (a lit space, or another character blank) is not used.
-    if ((i == 0) != (count == 0) || rectCount + count > kMaxRects) {
+    const bool blank = glyphs[i].lineCount + glyphs[i].quadCount == 0;
+    if (blank != (i == 0)) {
       return false;
     }
-    const Span* spans = byColumns ? columns : rows;
-    const auto thin = [](const Span& span) {
-      return span.along1 - span.along0 == 1 || span.across1 - span.across0 == 1;
-    };
-    glyphs[i].firstRect = rectCount;
-    for (const bool asLine : {true, false}) {
-      for (int r = 0; r < count; ++r) {
-        if (thin(spans[r]) == asLine) {
-          glyphRects[rectCount++] = penRelative(spans[r], byColumns);
-        }
-      }
-    }
-    glyphs[i].lineCount = static_cast<int>(std::count_if(spans, spans + count, thin));
-    glyphs[i].quadCount = count - glyphs[i].lineCount;
   }
   return true;
 }
@@ -171,7 +91,7 @@ constexpr int kMaxSampleLines = 16;
 struct Sample {
   int lineCount = 0;
   int first[kMaxSampleLines], length[kMaxSampleLines];  // glyph indices
-  int baseline, lineGap, high;                          // pixels
+  int baseline, lineGap, height;                        // pixels
 };
 
 // Returns false if the glyphs need more lines or rows than there is room for.
@@ -196,14 +116,14 @@ bool layOutSample(Sample& sample) {
   }
   sample.baseline = -bottom;
   sample.lineGap = top - bottom;
-  sample.high = sample.lineCount * sample.lineGap;
-  return sample.high <= kCaptureHigh;
+  sample.height = sample.lineCount * sample.lineGap;
+  return sample.height <= kCaptureHeight;
 }
 
 // The smooth shading makes every pixel behind the text a colour of its own, so a text pixel
 // drawn twice, once too few or blended a shade off cannot match by chance.
-void drawBackground(int high) {
-  const GLfloat w = static_cast<GLfloat>(kCaptureWidth), h = static_cast<GLfloat>(high);
+void drawBackground(int height) {
+  const GLfloat w = static_cast<GLfloat>(kCaptureWidth), h = static_cast<GLfloat>(height);
   gfx::glDisable(GL_BLEND);
   gfx::glBegin(GL_QUADS);
   gfx::glColor4f(0.1f, 0.1f, 0.4f, 1.0f);
@@ -219,9 +139,9 @@ void drawBackground(int high) {
   gfx::glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-std::vector<std::uint8_t> readSample(int high) {
-  std::vector<std::uint8_t> pixels(static_cast<size_t>(kCaptureWidth) * high * 4);
-  gfx::glReadPixels(0, 0, kCaptureWidth, high, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+std::vector<std::uint8_t> readSample(int height) {
+  std::vector<std::uint8_t> pixels(static_cast<size_t>(kCaptureWidth) * height * 4);
+  gfx::glReadPixels(0, 0, kCaptureWidth, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   return pixels;
 }
 
@@ -241,7 +161,7 @@ bool drawsAsGlutDoes(const TextColour* colours, int colourCount) {
   };
 
   // As the overlay sends it: all of the lines in one draw, then all of the quads in another.
-  drawBackground(sample.high);
+  drawBackground(sample.height);
   for (const GlyphPart part : {GlyphPart::Lines, GlyphPart::Quads}) {
     gfx::glBegin(part == GlyphPart::Lines ? GL_LINES : GL_QUADS);
     for (int l = 0; l < sample.lineCount; ++l) {
@@ -250,23 +170,23 @@ bool drawsAsGlutDoes(const TextColour* colours, int colourCount) {
     }
     gfx::glEnd();
   }
-  const std::vector<std::uint8_t> composed = readSample(sample.high);
+  const std::vector<std::uint8_t> composed = readSample(sample.height);
 
-  drawBackground(sample.high);
+  drawBackground(sample.height);
   for (int l = 0; l < sample.lineCount; ++l) {
     gfx::glRasterPos2f(kPenX, lineStart(l));
     for (int i = sample.first[l]; i < sample.first[l] + sample.length[l]; ++i) {
       gfx::glutBitmapCharacter(gfx::glutBitmapHelvetica12, kFirstGlyph + i);
     }
   }
-  return readSample(sample.high) == composed;
+  return readSample(sample.height) == composed;
 }
 
 }  // namespace
 
 bool captureFont(int width, int height, const TextColour* colours, int colourCount) {
   captured = false;
-  if (width < kCaptureWidth || height < kCaptureHigh) {
+  if (width < kCaptureWidth || height < kCaptureHeight) {
     return false;
   }
   gfx::glPushAttrib(GL_COLOR_BUFFER_BIT | GL_CURRENT_BIT | GL_ENABLE_BIT);
@@ -285,11 +205,13 @@ bool captureFont(int width, int height, const TextColour* colours, int colourCou
     gfx::glGetFloatv(GL_CURRENT_RASTER_POSITION, pen);
     glyphs[i].advance = static_cast<int>(std::lround(pen[0])) - penX;
   }
-  std::vector<std::uint8_t> image(static_cast<size_t>(kCaptureWidth) * kCaptureHigh);
+  std::vector<std::uint8_t> image(static_cast<size_t>(kCaptureWidth) * kCaptureHeight);
   gfx::glReadBuffer(GL_BACK);
-  gfx::glReadPixels(0, 0, kCaptureWidth, kCaptureHigh, GL_RED, GL_UNSIGNED_BYTE, image.data());
+  gfx::glReadPixels(0, 0, kCaptureWidth, kCaptureHeight, GL_RED, GL_UNSIGNED_BYTE, image.data());
 
-  const bool traced = traceGlyphs(image);
+  const bool traced =
+      traceGlyphs(image.data(), kGrid, kGlyphCount, glyphs, glyphRects, kMaxRects) &&
+      looksLikeFont();
   captured = traced && drawsAsGlutDoes(colours, colourCount);
   gfx::glClear(GL_COLOR_BUFFER_BIT);  // leaves the back buffer as a fresh window has it
   gfx::glPopAttrib();

@@ -1,12 +1,11 @@
 // Turns the scene state into GL state each frame and draws the cube in immediate mode.
 #include "render/frame.h"
 
-#include <cmath>
-
-#include "app/scene_state.h"
 #include "gfx/gl_api.h"
 #include "render/frame_rate.h"
 #include "render/status_overlay.h"
+#include "scene/scene_state.h"
+#include "scene/spin.h"
 
 namespace {
 
@@ -102,12 +101,6 @@ void setCubeTransform() {
   gfx::glTranslatef(0.0f, 0.0f, scene.depthOffset);
   gfx::glRotatef(scene.angleX, 1.0f, 0.0f, 0.0f);
   gfx::glRotatef(scene.angleY, 0.0f, 1.0f, 0.0f);
-}
-
-float advanceAngle(float angle, float spin) {
-  const float advanced = angle + spin;
-  // fmod is exact, so within one turn the angle is what plain addition gives.
-  return std::fabs(advanced) < 360.0f ? advanced : std::fmod(advanced, 360.0f);
 }
 
 void drawFrame() {

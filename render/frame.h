@@ -13,6 +13,3 @@ void drawFrame();
 // model-view transform.
 void applyRenderModes();
 void setCubeTransform();
-
-// angle + spin in single precision, folded back within one turn so the spin never stalls.
-float advanceAngle(float angle, float spin);

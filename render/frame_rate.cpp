@@ -3,7 +3,7 @@
 
 #include <chrono>
 
-#include "app/scene_state.h"
+#include "scene/scene_state.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <iterator>
 
-#include "app/scene_state.h"
 #include "gfx/gl_api.h"
 #include "render/captured_font.h"
+#include "scene/scene_state.h"
 
 OverlayText overlayText = OverlayText::Composed;
 

@@ -7,11 +7,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/scene_state.h"
 #include "gfx/gl_api.h"
 #include "render/captured_font.h"
 #include "render/frame.h"
 #include "render/status_overlay.h"
+#include "scene/scene_state.h"
 #include "tests/gl/gl_test_support.h"
 
 namespace {

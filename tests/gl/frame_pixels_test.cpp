@@ -11,9 +11,9 @@
 #include <cmath>
 #include <ostream>
 
-#include "app/scene_state.h"
 #include "gfx/gl_api.h"
 #include "render/frame.h"
+#include "scene/scene_state.h"
 #include "tests/gl/gl_test_support.h"
 
 // Beside Rgba, where the failure messages find it.

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <vector>
 
-#include "app/scene_state.h"
 #include "render/frame.h"
+#include "scene/scene_state.h"
 #include "tests/gl/gl_test_support.h"
 
 namespace {

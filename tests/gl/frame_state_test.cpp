@@ -5,9 +5,9 @@
 #include <array>
 #include <cmath>
 
-#include "app/scene_state.h"
 #include "gfx/gl_api.h"
 #include "render/frame.h"
+#include "scene/scene_state.h"
 #include "tests/gl/gl_test_support.h"
 
 namespace {

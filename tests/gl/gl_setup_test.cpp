@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "app/gl_setup.h"
-#include "app/scene_state.h"
 #include "gfx/gl_api.h"
+#include "scene/scene_state.h"
 #include "tests/gl/gl_test_support.h"
 
 namespace {

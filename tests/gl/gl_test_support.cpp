@@ -7,10 +7,11 @@
 #include <thread>
 
 #include "app/gl_setup.h"
-#include "app/scene_state.h"
 #include "app/window.h"
 #include "gfx/gl_api.h"
+#include "input/keyboard.h"
 #include "render/status_overlay.h"
+#include "scene/scene_state.h"
 
 namespace {
 
@@ -72,12 +73,7 @@ void WindowEnvironment::SetUp() {
 
 void setScene(const SceneState& state) {
   scene = state;
-  if (state.blendingOn != 0) {
-    gfx::glEnable(GL_BLEND);
-  } else {
-    gfx::glDisable(GL_BLEND);
-  }
-  gfx::glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, envModeValues[state.envModeIndex]);
+  applyKeyGlState();
 }
 
 void GlTest::SetUp() {

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/scene_state.h"
+#include "scene/scene_state.h"
 
 // SetUp puts back what a fresh start has once initGraphics has run: the scene state's
 // initial values (the window and texture identifiers kept), a 300 by 300 window whose

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "app/gl_setup.h"
-#include "app/scene_state.h"
 #include "input/keyboard.h"
 #include "render/frame.h"
+#include "scene/scene_state.h"
 #include "tests/gl/gl_test_support.h"
 #include "tests/gl/scene_invariants.h"
 

@@ -10,9 +10,9 @@
 #include <tuple>
 #include <vector>
 
-#include "app/scene_state.h"
 #include "gfx/gl_api.h"
 #include "input/keyboard.h"
+#include "scene/scene_state.h"
 #include "tests/gl/gl_test_support.h"
 #include "tests/gl/scene_invariants.h"
 

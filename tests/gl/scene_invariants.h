@@ -6,8 +6,8 @@
 
 #include <cmath>
 
-#include "app/scene_state.h"
 #include "gfx/gl_api.h"
+#include "scene/scene_state.h"
 
 inline testing::AssertionResult sceneInvariantsHold() {
   const struct {

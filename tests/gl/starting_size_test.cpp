@@ -11,8 +11,8 @@
 #include <fstream>
 #include <string>
 
-#include "app/scene_state.h"
 #include "render/frame.h"
+#include "scene/scene_state.h"
 #include "tests/gl/gl_test_support.h"
 
 namespace {

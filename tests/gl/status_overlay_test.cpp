@@ -10,10 +10,10 @@
 #include <ostream>
 #include <vector>
 
-#include "app/scene_state.h"
 #include "gfx/gl_api.h"
 #include "input/keyboard.h"
 #include "render/frame.h"
+#include "scene/scene_state.h"
 #include "tests/gl/gl_test_support.h"
 
 namespace {

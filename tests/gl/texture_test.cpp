@@ -3,10 +3,10 @@
 
 #include <cmath>
 
-#include "app/scene_state.h"
 #include "gfx/gl_api.h"
 #include "render/frame.h"
 #include "render/texture.h"
+#include "scene/scene_state.h"
 #include "tests/gl/gl_test_support.h"
 
 namespace {

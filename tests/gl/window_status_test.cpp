@@ -7,9 +7,9 @@
 #include <chrono>
 #include <thread>
 
-#include "app/scene_state.h"
 #include "gfx/gl_api.h"
 #include "render/frame_rate.h"
+#include "scene/scene_state.h"
 #include "tests/gl/gl_test_support.h"
 
 namespace {

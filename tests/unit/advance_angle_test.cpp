@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "render/frame.h"
+#include "scene/spin.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/scene_state.h"
+#include "scene/scene_state.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <climits>
 
-#include "input/keyboard.h"
+#include "input/key_bindings.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <map>
 #include <tuple>
 
-#include "render/texture.h"
+#include "render/texture_image.h"
 
 namespace {
 
@@ -28,8 +28,7 @@ Texel texelAt(const TextureImage& image, int x, int y) {
 }
 
 const TextureImage& image() {
-  static const TextureImage computed = makeTextureImage();
-  return computed;
+  return textureImage();
 }
 
 }  // namespace

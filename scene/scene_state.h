@@ -2,9 +2,9 @@
 // the event-loop thread, and the two parallel tables of texture-environment modes.
 #pragma once
 
-#include <cstdint>
+#include <GL/gl.h>
 
-#include "gfx/gl_api.h"
+#include <cstdint>
 
 struct SceneState {
   int windowWidth = 300;               // pixels

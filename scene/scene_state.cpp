@@ -1,4 +1,4 @@
 // The scene state's single instance, constant-initialised before anything runs.
-#include "app/scene_state.h"
+#include "scene/scene_state.h"
 
 SceneState scene;
