@@ -1,7 +1,9 @@
 // The keyboard commands: which key means what, and what each command does to the scene.
 #pragma once
 
-enum class KeyCommand {
+#include <cstdint>
+
+enum class KeyCommand : std::uint8_t {
   None,
   Quit,
   Stop,
