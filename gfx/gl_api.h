@@ -7,7 +7,9 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
-enum class GfxLibrary { GL, GLU, GLUT };
+#include <cstdint>
+
+enum class GfxLibrary : std::uint8_t { GL, GLU, GLUT };
 
 // One row per symbol: the library that provides it, then its name as the headers declare it.
 // The pointer type of each row comes from the system header, so a mismatch cannot compile.

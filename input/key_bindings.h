@@ -1,7 +1,9 @@
 // Which key means what: the commands, and the pure lookups from GLUT's key codes to them.
 #pragma once
 
-enum class KeyCommand {
+#include <cstdint>
+
+enum class KeyCommand : std::uint8_t {
   None,
   Quit,
   Stop,

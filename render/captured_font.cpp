@@ -176,7 +176,7 @@ bool drawsAsGlutDoes(const TextColour* colours, int colourCount) {
   for (int l = 0; l < sample.lineCount; ++l) {
     gfx::glRasterPos2f(kPenX, lineStart(l));
     for (int i = sample.first[l]; i < sample.first[l] + sample.length[l]; ++i) {
-      gfx::glutBitmapCharacter(gfx::glutBitmapHelvetica12, kFirstGlyph + i);
+      gfx::glutBitmapCharacter(static_cast<void*>(gfx::glutBitmapHelvetica12), kFirstGlyph + i);
     }
   }
   return readSample(sample.height) == composed;
@@ -200,7 +200,7 @@ bool captureFont(int width, int height, const TextColour* colours, int colourCou
     const int penX = i % kCellColumns * kCellSize + kPenX;
     const int penY = i / kCellColumns * kCellSize + kPenY;
     gfx::glRasterPos2f(static_cast<GLfloat>(penX), static_cast<GLfloat>(penY));
-    gfx::glutBitmapCharacter(gfx::glutBitmapHelvetica12, kFirstGlyph + i);
+    gfx::glutBitmapCharacter(static_cast<void*>(gfx::glutBitmapHelvetica12), kFirstGlyph + i);
     GLfloat pen[4];
     gfx::glGetFloatv(GL_CURRENT_RASTER_POSITION, pen);
     glyphs[i].advance = static_cast<int>(std::lround(pen[0])) - penX;

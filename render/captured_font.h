@@ -4,8 +4,10 @@
 
 #include <GL/gl.h>
 
+#include <cstdint>
+
 // A glyph's rectangles one pixel wide or high go as GL_LINES, the others as GL_QUADS.
-enum class GlyphPart { Lines, Quads };
+enum class GlyphPart : std::uint8_t { Lines, Quads };
 
 // The colour of a line of text, as glColor4f takes it.
 struct TextColour {

@@ -17,9 +17,12 @@ namespace {
 constexpr int kLineBufferSize = 32;
 using LineBuffer = char[kLineBufferSize];
 
+// An alias, because clang-format 14 and 19 space a bare member pointer differently.
+using SceneFlag = int SceneState::*;
+
 struct FlagLine {
   const char* format;
-  int SceneState::*flag;
+  SceneFlag flag;
   GLfloat y;
 };
 
@@ -88,7 +91,8 @@ void emitPanel() {
 void writeLine(const char* line, int length, GLfloat x, GLfloat y) {
   gfx::glRasterPos2f(x, y);
   for (int i = 0; i < length; ++i) {
-    gfx::glutBitmapCharacter(gfx::glutBitmapHelvetica12, static_cast<unsigned char>(line[i]));
+    gfx::glutBitmapCharacter(static_cast<void*>(gfx::glutBitmapHelvetica12),
+                             static_cast<unsigned char>(line[i]));
   }
 }
 

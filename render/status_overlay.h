@@ -2,12 +2,14 @@
 // on a translucent panel near the top left.
 #pragma once
 
+#include <cstdint>
+
 // How the overlay's text reaches GL. The program always draws Composed: the glyphs as GLUT's
 // font drew them at start-up, sent as lines and quads around and inside the panel's own
 // glBegin/glEnd, so the text switches no state. PerGlyph, one glutBitmapCharacter per
 // character, is the reference that Composed matches pixel for pixel; Omitted leaves the text
 // out. The last two exist for the benchmark and the identity test.
-enum class OverlayText { Composed, PerGlyph, Omitted };
+enum class OverlayText : std::uint8_t { Composed, PerGlyph, Omitted };
 extern OverlayText overlayText;
 
 // Captures the font's printable characters from GLUT's own drawing and proves that the

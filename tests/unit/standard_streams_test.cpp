@@ -22,8 +22,7 @@ bool sameFile(const struct stat& a, const struct stat& b) {
 // Runs in the child: closes `closed`, calls the guard, and returns what is wrong, one reason a
 // line; empty when all is well.
 std::string closeAndGuard(const std::vector<int>& closed) {
-  struct stat devNull {
-  }, before[3]{}, after{};
+  struct stat devNull = {}, before[3] = {}, after = {};
   stat("/dev/null", &devNull);
   for (int fd = 0; fd < 3; ++fd) fstat(fd, &before[fd]);
   const int lowestAbove = fcntl(100, F_DUPFD, 3);  // the first free descriptor above the three
