@@ -40,6 +40,6 @@ cmake -S "$source_dir/$upstream" -B "$source_dir/build" \
   -DFREEGLUT_BUILD_DEMOS=OFF -DFREEGLUT_BUILD_STATIC_LIBS=OFF \
   -DCMAKE_PROJECT_INCLUDE="$PWD/cmake/freeglut_dll_name.cmake" >/dev/null
 cmake --build "$source_dir/build" -j "$(nproc)" >/dev/null
-cmake --install "$source_dir/build" >/dev/null
+cmake --install "$source_dir/build" --strip >/dev/null
 install -m 644 "$source_dir/$upstream/COPYING" "$prefix/COPYING"
 echo "$prefix"
