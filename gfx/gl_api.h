@@ -16,6 +16,11 @@
 #include <GL/freeglut.h>
 #include <GL/gl.h>
 #include <GL/glu.h>
+#ifdef _WIN32
+// windows.h's near and far, empty words left from 16-bit Windows, would eat names.
+#undef near
+#undef far
+#endif
 
 enum class GfxLibrary { GL, GLU, GLUT };
 
