@@ -3,13 +3,36 @@
 // Call sites read gfx::glEnable(GL_BLEND), so a grep for the GL name finds every use.
 #pragma once
 
+#ifdef _WIN32
+// The program and freeglut.dll share the one C runtime, msvcrt.dll, so freeglut's own exit is
+// the program's: its header's wrappers around glutInit and glutCreateWindow are not needed,
+// and the table resolves the DLL's plain names. The header brings in windows.h (without the
+// min and max macros, which the C++ library turns off).
+#define GLUT_DISABLE_ATEXIT_HACK
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#endif
 #include <GL/freeglut.h>
 #include <GL/gl.h>
 #include <GL/glu.h>
+#ifdef _WIN32
+// windows.h's near and far, empty words left from 16-bit Windows, would eat names.
+#undef near
+#undef far
+#endif
 
 #include <cstdint>
 
 enum class GfxLibrary : std::uint8_t { GL, GLU, GLUT };
+
+// GLUT for X11 names a font by the address of its data symbol; freeglut on Windows by a
+// number in its header, so there the font is no row of the table.
+#ifdef _WIN32
+#define GFX_FONT_SYMBOLS(X)
+#else
+#define GFX_FONT_SYMBOLS(X) X(GLUT, glutBitmapHelvetica12)
+#endif
 
 // One row per symbol: the library that provides it, then its name as the headers declare it.
 // The pointer type of each row comes from the system header, so a mismatch cannot compile.
@@ -39,7 +62,7 @@ enum class GfxLibrary : std::uint8_t { GL, GLU, GLUT };
   X(GLUT, glutShowWindow)                    \
   /* text */                                 \
   X(GLUT, glutBitmapCharacter)               \
-  X(GLUT, glutBitmapHelvetica12)             \
+  GFX_FONT_SYMBOLS(X)                        \
   /* fixed state */                          \
   X(GL,   glClearColor)                      \
   X(GL,   glClearDepth)                      \
@@ -99,5 +122,9 @@ namespace gfx {
 #define GFX_DECLARE(library, name) extern decltype(&::name) name;
 GFX_SYMBOLS(GFX_DECLARE)
 #undef GFX_DECLARE
+
+#ifdef _WIN32
+inline void* const glutBitmapHelvetica12 = GLUT_BITMAP_HELVETICA_12;
+#endif
 
 }  // namespace gfx

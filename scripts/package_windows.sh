@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds the Windows zip: freeglut.dll from Debian's source package, a Release cross-build of
+# cubedemo.exe in build-windows-release/, packed by CPack into dist/cubedemo-<version>-win64.zip.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. scripts/common.sh
+
+ensure_packages cmake make g++-mingw-w64-x86-64 mingw-w64-tools
+build="build-windows-release"
+scripts/windows_freeglut.sh "$build" >/dev/null
+umask 022
+cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+  -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" --target cubedemo -j "$(nproc)"
+rm -f "$build"/cubedemo-*-win64.zip
+(cd "$build" && cpack -G ZIP >/dev/null)
+
+zip=$(cd "$build" && echo cubedemo-*-win64.zip)
+mkdir -p dist
+rm -f dist/cubedemo-*-win64.zip
+mv "$build/$zip" "dist/$zip"
+echo "$PWD/dist/$zip"

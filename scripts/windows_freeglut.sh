@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Builds freeglut for Windows from Debian's own source package, with the MinGW-w64 cross toolchain
+# file that the source ships, and installs it into build-windows/freeglut: freeglut.dll, its
+# import library and headers. No Debian package ships freeglut for Windows.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. scripts/common.sh
+
+# The version the Windows build was tested with; apt checks the source package's signatures.
+FREEGLUT_VERSION=3.4.0-1
+build="${1:-build-windows}"
+prefix="$PWD/$build/freeglut"
+[ -f "$prefix/bin/freeglut.dll" ] && exit 0
+
+ensure_packages dpkg-dev cmake make g++-mingw-w64-x86-64 mingw-w64-tools
+# A deb-src entry for the release, if the machine has none.
+if ! grep -rqs '^\(Types: *deb-src\|deb-src \)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+  sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  . /etc/os-release
+  printf '%s\n' "Types: deb-src" "URIs: http://deb.debian.org/debian" \
+    "Suites: $VERSION_CODENAME" "Components: main" \
+    "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg" |
+    "${sudo[@]}" tee /etc/apt/sources.list.d/debian-src.sources >/dev/null
+  "${sudo[@]}" apt-get update -qq
+fi
+
+source_dir="$build/freeglut-source"
+rm -rf "$source_dir"
+mkdir -p "$source_dir"
+(cd "$source_dir" && apt-get source -qq "freeglut=$FREEGLUT_VERSION" >/dev/null)
+upstream=$(cd "$source_dir" && echo freeglut-*/)
+
+# The bundled toolchain file names the win32-thread compiler; the program and its tests build
+# with the posix-thread one, and freeglut has no threads of its own, so either serves it.
+# PREFIX "" names the DLL freeglut.dll, as Windows programs expect it, not libfreeglut.dll.
+cmake -S "$source_dir/$upstream" -B "$source_dir/build" \
+  -DCMAKE_TOOLCHAIN_FILE="$PWD/$source_dir/$upstream/mingw_cross_toolchain.cmake" \
+  -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+  -DFREEGLUT_BUILD_DEMOS=OFF -DFREEGLUT_BUILD_STATIC_LIBS=OFF \
+  -DCMAKE_PROJECT_INCLUDE="$PWD/cmake/freeglut_dll_name.cmake" >/dev/null
+cmake --build "$source_dir/build" -j "$(nproc)" >/dev/null
+cmake --install "$source_dir/build" --strip >/dev/null
+install -m 644 "$source_dir/$upstream/COPYING" "$prefix/COPYING"
+echo "$prefix"

@@ -1,0 +1,36 @@
+# Shared by the Windows scripts: the Wine prefix of a build folder, its one server, and the
+# settings under which a Windows program runs there as it would on Windows.
+
+# The Windows side's packages: the cross compilers, and Wine to run what they build.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64 mingw-w64-tools wine wine64)
+
+# Exports the prefix's settings for build folder $1. No menu entries written into $HOME, and no
+# debugger: a crash ends the program with a status instead of a dialog waiting for a click.
+wine_environment() {
+  export WINEPREFIX="$PWD/$1/wine" WINEDEBUG=-all
+  export WINEDLLOVERRIDES="winemenubuilder.exe=d;winedbg.exe=d"
+}
+
+# Starts the prefix's server to stay until stop_wine, and makes the prefix once. A server that
+# Wine starts by itself inherits the first program's output pipes and keeps them open after it,
+# so ctest would wait for it; a persistent one started here holds no test's pipes.
+start_wine() {
+  mkdir -p "$WINEPREFIX"
+  wineserver -p
+  WINE_STARTED=1
+  wine wineboot -i >/dev/null 2>&1
+  wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null
+  # Wine hands Windows programs the Unix environment, DISPLAY too, which Windows has not got;
+  # freeglut for Windows reads DISPLAY as the name of a display device and warns on standard
+  # error when that device cannot be opened. DISPLAY is the name of the primary display, whose
+  # measures freeglut takes then, the ones a Windows program without DISPLAY gets.
+  wine reg add 'HKCU\Environment' /v DISPLAY /t REG_SZ /d DISPLAY /f >/dev/null
+}
+
+stop_wine() {
+  if [ -n "${WINE_STARTED:-}" ]; then
+    wineserver -k 2>/dev/null || true
+    WINE_STARTED=
+  fi
+  return 0
+}
