@@ -1,5 +1,5 @@
-// Draws the status overlay in window pixels, in GLUT's Helvetica 12 bitmap font: from glyph
-// rectangles read back once from GLUT's own drawing, or glyph by glyph.
+// Draws the status overlay from its one layout in window pixels, in GLUT's Helvetica 12 bitmap
+// font: from glyph rectangles read back once from GLUT's own drawing, or glyph by glyph.
 #include "render/status_overlay.h"
 
 #include <iterator>
