@@ -1,5 +1,5 @@
-// Captures GLUT's Helvetica 12 glyphs from its own drawing, traces each into rectangles, and
-// sends them as lines and quads.
+// Captures GLUT's Helvetica 12 glyphs from its own drawing, has them traced into rectangles
+// (render/glyph_trace.h), proves the result, and sends the rectangles as lines and quads.
 #include "render/captured_font.h"
 
 #include <algorithm>

@@ -6,13 +6,10 @@
 
 #include <cstdint>
 
+#include "render/text_colour.h"
+
 // A glyph's rectangles one pixel wide or high go as GL_LINES, the others as GL_QUADS.
 enum class GlyphPart : std::uint8_t { Lines, Quads };
-
-// The colour of a line of text, as glColor4f takes it.
-struct TextColour {
-  GLfloat r, g, b, a;
-};
 
 // Draws the printable characters with glutBitmapCharacter into the back buffer of a window of
 // `width` by `height` pixels, reads their pixels back and traces them. Then proves the result

@@ -1,71 +1,20 @@
-// Draws the status overlay in window pixels, in GLUT's Helvetica 12 bitmap font: from glyph
-// rectangles read back once from GLUT's own drawing, or glyph by glyph.
+// Draws the status overlay from its one layout in window pixels, in GLUT's Helvetica 12 bitmap
+// font: from glyph rectangles read back once from GLUT's own drawing, or glyph by glyph.
 #include "render/status_overlay.h"
 
-#include <cstdio>
 #include <iterator>
 
 #include "gfx/gl_api.h"
 #include "render/captured_font.h"
+#include "render/overlay_layout.h"
 #include "scene/scene_state.h"
 
 OverlayText overlayText = OverlayText::Composed;
 
 namespace {
 
-// Every line the formats can produce fits, the terminating zero included.
-constexpr int kLineBufferSize = 32;
-using LineBuffer = char[kLineBufferSize];
-
-// An alias, because clang-format 14 and 19 space a bare member pointer differently.
-using SceneFlag = int SceneState::*;
-
-struct FlagLine {
-  const char* format;
-  SceneFlag flag;
-  GLfloat y;
-};
-
-// The status lines start at x = 2: the mode line lowest, the five flag lines above it.
-// clang-format off
-constexpr GLfloat  kStatusX       = 2.0f;
-constexpr GLfloat  kModeLineY     = 2.0f;
-constexpr FlagLine kFlagLines[]   = {
-  {"AAdd: %d",  &SceneState::additiveAlphaOn, 14.0f},
-  {"Blend: %d", &SceneState::blendingOn,      26.0f},
-  {"Light: %d", &SceneState::lightingOn,      38.0f},
-  {"Tex: %d",   &SceneState::texturingOn,     50.0f},
-  {"Filt: %d",  &SceneState::filteringOn,     62.0f},
-};
-constexpr int      kFlagLineCount = static_cast<int>(std::size(kFlagLines));
-// The panel's frame: its origin lies 6 pixels right of the window's left edge and 14 below
-// its top; the panel and the frame-rate line are given in it.
-constexpr GLfloat  kPanelX        = 6.0f;
-constexpr int      kPanelBelowTop = 14;
-constexpr GLfloat  kFrameRateX    = 6.0f;
-constexpr GLfloat  kFrameRateY    = 0.0f;
-// clang-format on
-
-// The text's two colours, in the order the overlay draws them; the start-up proof of the
-// captured font draws its sample in both.
-// clang-format off
-constexpr TextColour kTextColours[] = {
-  {0.6f, 1.0f, 0.6f, 0.75f},  // pale green: the status lines
-  {0.9f, 0.2f, 0.2f, 0.75f},  // red: the frame-rate line
-};
-constexpr TextColour kPanelColour   = {0.2f, 0.2f, 0.2f, 0.75f};  // dark grey
-// clang-format on
-constexpr const TextColour& kStatusColour = kTextColours[0];
-constexpr const TextColour& kFrameRateColour = kTextColours[1];
-
 void setColour(const TextColour& c) {
   gfx::glColor4f(c.r, c.g, c.b, c.a);
-}
-
-template <typename... Args>
-int formatLine(LineBuffer& line, const char* format, Args... args) {
-  const int length = std::snprintf(line, kLineBufferSize, format, args...);
-  return length < kLineBufferSize ? length : kLineBufferSize - 1;
 }
 
 // Saves the projection and replaces it with one unit a pixel, the origin at the window's
@@ -77,47 +26,44 @@ void pushPixelProjection() {
   gfx::glOrtho(0.0, scene.windowWidth, 0.0, scene.windowHeight, -1.0, 1.0);
 }
 
-void emitPanel() {
-  gfx::glVertex3f(0.0f, -2.0f, 0.0f);
-  gfx::glVertex3f(0.0f, 12.0f, 0.0f);
-  gfx::glVertex3f(140.0f, 12.0f, 0.0f);
-  gfx::glVertex3f(140.0f, -2.0f, 0.0f);
+// Applied to the projection: from here the origin is the panel frame's.
+void enterPanelFrame(const OverlayLayout& layout) {
+  gfx::glTranslatef(layout.panelOriginX, layout.panelOriginY, 0.0f);
+}
+
+void emitPanel(const OverlayLayout& layout) {
+  gfx::glVertex3f(layout.panelX0, layout.panelY0, 0.0f);
+  gfx::glVertex3f(layout.panelX0, layout.panelY1, 0.0f);
+  gfx::glVertex3f(layout.panelX1, layout.panelY1, 0.0f);
+  gfx::glVertex3f(layout.panelX1, layout.panelY0, 0.0f);
 }
 
 // --- Glyph by glyph -----------------------------------------------------------------------
 
 // Colour and starting point are latched by GL at glRasterPos2f; a start outside the window
 // makes the raster position invalid and GL then draws none of the line.
-void writeLine(const char* line, int length, GLfloat x, GLfloat y) {
-  gfx::glRasterPos2f(x, y);
-  for (int i = 0; i < length; ++i) {
+void writeLine(const OverlayLine& line, bool withText) {
+  setColour(*line.colour);
+  if (!withText) {
+    return;
+  }
+  gfx::glRasterPos2f(line.x, line.y);
+  for (int i = 0; i < line.length; ++i) {
     gfx::glutBitmapCharacter(static_cast<void*>(gfx::glutBitmapHelvetica12),
-                             static_cast<unsigned char>(line[i]));
+                             static_cast<unsigned char>(line.text[i]));
   }
 }
 
-// The pale green colour is current on entry.
-void drawGlyphByGlyph(bool withText, GLfloat panelY) {
-  LineBuffer line;
-  if (withText) {
-    writeLine(line, formatLine(line, "Mode: %s", envModeNames[scene.envModeIndex]), kStatusX,
-              kModeLineY);
-    for (const FlagLine& flagLine : kFlagLines) {
-      writeLine(line, formatLine(line, flagLine.format, scene.*flagLine.flag), kStatusX,
-                flagLine.y);
-    }
+void drawGlyphByGlyph(const OverlayLayout& layout, bool withText) {
+  for (const OverlayLine& line : layout.statusLines) {
+    writeLine(line, withText);
   }
-  // Applied to the projection: from here the origin is tied to the top-left corner.
-  gfx::glTranslatef(kPanelX, panelY, 0.0f);
-  setColour(kPanelColour);
+  enterPanelFrame(layout);
+  setColour(*layout.panelColour);
   gfx::glBegin(GL_QUADS);
-  emitPanel();
+  emitPanel(layout);
   gfx::glEnd();
-  setColour(kFrameRateColour);
-  if (withText) {
-    writeLine(line, formatLine(line, "FPS: %d F: %2d", scene.framesPerSecond, scene.frameCount),
-              kFrameRateX, kFrameRateY);
-  }
+  writeLine(layout.frameRateLine, withText);
 }
 
 // --- Composed from the captured font -------------------------------------------------------
@@ -125,16 +71,15 @@ void drawGlyphByGlyph(bool withText, GLfloat panelY) {
 // The text's rectangles go as primitives of the draws around the panel, which switch no
 // state: the lines in draws of their own, the quads inside the panel's glBegin/glEnd.
 
-// Whether each line's starting point lies inside the window. GL alone decides this exactly
-// (a start on the right or top edge is inside), and the answer depends only on the window's
-// size, so it is asked again only after a resize.
-struct LineStarts {
+// Which lines GL draws at all: those whose starting point lies inside the window. GL alone
+// decides this exactly (a start on the right or top edge is inside), and the answer depends
+// only on the window's size, so it is asked again only after a resize.
+struct DrawnLines {
   int width = 0, height = 0;
-  bool modeLine = false;
-  bool flagLines[kFlagLineCount] = {};
+  bool statusLines[kStatusLineCount] = {};
   bool frameRateLine = false;
 };
-LineStarts starts;
+DrawnLines drawnLines;
 
 bool startsInside(GLfloat x, GLfloat y) {
   gfx::glRasterPos2f(x, y);
@@ -143,43 +88,37 @@ bool startsInside(GLfloat x, GLfloat y) {
   return valid != GL_FALSE;
 }
 
-// The pale green colour is current on entry.
-void drawComposed(GLfloat panelY) {
-  const bool resized = starts.width != scene.windowWidth || starts.height != scene.windowHeight;
+void drawComposed(const OverlayLayout& layout) {
+  DrawnLines& drawn = drawnLines;
+  const bool resized = drawn.width != scene.windowWidth || drawn.height != scene.windowHeight;
   if (resized) {
-    starts.modeLine = startsInside(kStatusX, kModeLineY);
-    for (int i = 0; i < kFlagLineCount; ++i) {
-      starts.flagLines[i] = startsInside(kStatusX, kFlagLines[i].y);
+    for (int i = 0; i < kStatusLineCount; ++i) {
+      drawn.statusLines[i] = startsInside(layout.statusLines[i].x, layout.statusLines[i].y);
     }
   }
-  gfx::glTranslatef(kPanelX, panelY, 0.0f);
+  enterPanelFrame(layout);
+  const OverlayLine& frameRate = layout.frameRateLine;
   if (resized) {
-    starts.frameRateLine = startsInside(kFrameRateX, kFrameRateY);
-    starts.width = scene.windowWidth;
-    starts.height = scene.windowHeight;
+    drawn.frameRateLine = startsInside(frameRate.x, frameRate.y);
+    drawn.width = scene.windowWidth;
+    drawn.height = scene.windowHeight;
   }
 
-  // The status lines are given in the panel's frame too, so that their quads and the panel's
+  // The status lines are sent in the panel's frame too, so that their quads and the panel's
   // share one glBegin.
-  LineBuffer line;
   const auto statusText = [&](GlyphPart part) {
-    if (starts.modeLine) {
-      emitCapturedText(line, formatLine(line, "Mode: %s", envModeNames[scene.envModeIndex]),
-                       kStatusX - kPanelX, kModeLineY - panelY, part);
-    }
-    for (int i = 0; i < kFlagLineCount; ++i) {
-      if (starts.flagLines[i]) {
-        const FlagLine& flagLine = kFlagLines[i];
-        emitCapturedText(line, formatLine(line, flagLine.format, scene.*flagLine.flag),
-                         kStatusX - kPanelX, flagLine.y - panelY, part);
+    for (int i = 0; i < kStatusLineCount; ++i) {
+      if (drawn.statusLines[i]) {
+        const OverlayLine& line = layout.statusLines[i];
+        setColour(*line.colour);
+        emitCapturedText(line.text, line.length, line.x - layout.panelOriginX,
+                         line.y - layout.panelOriginY, part);
       }
     }
   };
   const auto frameRateText = [&](GlyphPart part) {
-    if (starts.frameRateLine) {
-      emitCapturedText(line,
-                       formatLine(line, "FPS: %d F: %2d", scene.framesPerSecond, scene.frameCount),
-                       kFrameRateX, kFrameRateY, part);
+    if (drawn.frameRateLine) {
+      emitCapturedText(frameRate.text, frameRate.length, frameRate.x, frameRate.y, part);
     }
   };
   // No two pixels of the text overlap, so only the panel has a place in the order: after all
@@ -189,9 +128,9 @@ void drawComposed(GLfloat panelY) {
   gfx::glEnd();
   gfx::glBegin(GL_QUADS);
   statusText(GlyphPart::Quads);
-  setColour(kPanelColour);
-  emitPanel();
-  setColour(kFrameRateColour);
+  setColour(*layout.panelColour);
+  emitPanel(layout);
+  setColour(*frameRate.colour);
   frameRateText(GlyphPart::Quads);
   gfx::glEnd();
   gfx::glBegin(GL_LINES);
@@ -203,26 +142,26 @@ void drawComposed(GLfloat panelY) {
 
 bool captureOverlayGlyphs() {
   pushPixelProjection();
-  const bool captured = captureFont(scene.windowWidth, scene.windowHeight, kTextColours,
-                                    static_cast<int>(std::size(kTextColours)));
+  const bool captured = captureFont(scene.windowWidth, scene.windowHeight, kOverlayTextColours,
+                                    static_cast<int>(std::size(kOverlayTextColours)));
   gfx::glPopMatrix();
   gfx::glMatrixMode(GL_MODELVIEW);
   return captured;
 }
 
 void drawStatusOverlay() {
+  OverlayLayout layout;
+  layOutOverlay(scene, layout);
   gfx::glLoadIdentity();  // drops the cube's transform from the model-view matrix
   pushPixelProjection();
   gfx::glDisable(GL_TEXTURE_2D);
   gfx::glDisable(GL_LIGHTING);
   gfx::glDisable(GL_DEPTH_TEST);
 
-  setColour(kStatusColour);
-  const GLfloat panelY = static_cast<GLfloat>(scene.windowHeight - kPanelBelowTop);
   if (overlayText == OverlayText::Composed && fontCaptured()) {
-    drawComposed(panelY);
+    drawComposed(layout);
   } else {
-    drawGlyphByGlyph(overlayText != OverlayText::Omitted, panelY);
+    drawGlyphByGlyph(layout, overlayText != OverlayText::Omitted);
   }
   gfx::glPopMatrix();
 }

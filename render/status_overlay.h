@@ -14,13 +14,14 @@ extern OverlayText overlayText;
 
 // Captures the font's printable characters from GLUT's own drawing and proves that the
 // composed text draws exactly what glutBitmapCharacter draws on this driver, in the overlay's
-// colours (render/captured_font.h). initGraphics calls it last, when the window and its 300
-// by 300 back buffer exist; it leaves the back buffer cleared and the rest of GL's state as
-// it was. Until it has run, or if it returned false because the window was too small for it,
-// what it read back was no font, or the proof failed, the overlay draws its text glyph by
-// glyph.
+// colours (render/captured_font.h). initGraphics calls it last, when the window and its back
+// buffer exist at the window's first size; it leaves the back buffer cleared and the rest of
+// GL's state as it was. Until it has run, or if it returned false because the window was
+// too small for it, what it read back was no font, or the proof failed, the overlay draws its
+// text glyph by glyph.
 bool captureOverlayGlyphs();
 
-// Expects GL_MODELVIEW current; returns with GL_PROJECTION current, the projection restored,
-// an identity model-view matrix, and texturing, lighting and the depth test disabled.
+// Draws the overlay that render/overlay_layout.h lays out for the scene. Expects GL_MODELVIEW
+// current; returns with GL_PROJECTION current, the projection and its stack restored, an
+// identity model-view matrix, and texturing, lighting and the depth test disabled.
 void drawStatusOverlay();
