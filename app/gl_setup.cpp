@@ -2,7 +2,6 @@
 #include "app/gl_setup.h"
 
 #include "gfx/gl_api.h"
-#include "input/keyboard.h"
 #include "render/status_overlay.h"
 #include "render/texture.h"
 #include "scene/scene_state.h"
@@ -34,7 +33,6 @@ void onReshape(int width, int height) {
 
 void initGraphics(int width, int height) {
   buildTexture();
-  applyKeyGlState();  // the texture-environment mode and blending at their starting values
   gfx::glClearColor(0.1f, 0.1f, 0.1f, 0.0f);
   gfx::glClearDepth(1.0);
   gfx::glDepthFunc(GL_LESS);

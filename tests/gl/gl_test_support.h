@@ -26,8 +26,7 @@ template <typename Param>
 class GlTestWithParam : public GlTest, public testing::WithParamInterface<Param> {};
 
 // Puts `state` in the scene together with the GL state that the blending and texture-mode
-// keys set at once, through the keys' own applyKeyGlState, as if the keys had brought the
-// scene there.
+// keys set at once, as if the keys had brought the scene there.
 void setScene(const SceneState& state);
 
 struct Rgba {
