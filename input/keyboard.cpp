@@ -20,13 +20,17 @@ void toggle(int& flag) {
 
 }  // namespace
 
-void applyKeyGlState() {
-  if (scene.blendingOn != 0) {
-    gfx::glEnable(GL_BLEND);
-  } else {
-    gfx::glDisable(GL_BLEND);
+void applyKeyGlState(KeyGlState which) {
+  if (which != KeyGlState::TextureMode) {
+    if (scene.blendingOn != 0) {
+      gfx::glEnable(GL_BLEND);
+    } else {
+      gfx::glDisable(GL_BLEND);
+    }
   }
-  gfx::glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, envModeValues[scene.envModeIndex]);
+  if (which != KeyGlState::Blending) {
+    gfx::glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, envModeValues[scene.envModeIndex]);
+  }
 }
 
 void applyCommand(KeyCommand command) {
@@ -49,7 +53,7 @@ void applyCommand(KeyCommand command) {
       break;
     case KeyCommand::Blending:
       toggle(scene.blendingOn);
-      applyKeyGlState();
+      applyKeyGlState(KeyGlState::Blending);
       break;
     case KeyCommand::Filtering:
       toggle(scene.filteringOn);
@@ -59,7 +63,7 @@ void applyCommand(KeyCommand command) {
       break;
     case KeyCommand::TextureMode:
       scene.envModeIndex = scene.envModeIndex + 1 < kEnvModeCount ? scene.envModeIndex + 1 : 0;
-      applyKeyGlState();
+      applyKeyGlState(KeyGlState::TextureMode);
       break;
     case KeyCommand::Texturing:
       toggle(scene.texturingOn);

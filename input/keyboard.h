@@ -2,6 +2,8 @@
 // at once, and GLUT's keyboard callbacks.
 #pragma once
 
+#include <cstdint>
+
 #include "input/key_bindings.h"
 
 // Carries out a command on the scene state, and for blending and the texture mode on GL too,
@@ -10,8 +12,10 @@
 void applyCommand(KeyCommand command);
 
 // The one owner of the GL state that follows keys rather than frames: GL_BLEND from
-// scene.blendingOn, and the texture-environment mode from scene.envModeIndex.
-void applyKeyGlState();
+// scene.blendingOn, and the texture-environment mode from scene.envModeIndex. A key sets only
+// its own; All puts both in place, as the tests do for a scene they set.
+enum class KeyGlState : std::uint8_t { Blending, TextureMode, All };
+void applyKeyGlState(KeyGlState which = KeyGlState::All);
 
 // The GLUT keyboard callbacks; the mouse position is ignored.
 void onKey(unsigned char key, int x, int y);
