@@ -18,14 +18,10 @@ constexpr const char* kTitle = "Talvern Net: OpenGL Demo -- D.Vessick";
 }  // namespace
 
 int main(int argc, char** argv) {
-  createWindow(&argc, argv, kTitle);
-  gfx::glutDisplayFunc(displayFrame);
-  gfx::glutIdleFunc(displayFrame);  // draws continuously whenever no events are pending
-  gfx::glutReshapeFunc(onReshape);
-  gfx::glutKeyboardFunc(onKey);
-  gfx::glutSpecialFunc(onSpecialKey);
-  gfx::glutWindowStatusFunc(onWindowStatus);  // no frames while the window is hidden
-  initGraphics(scene.windowWidth, scene.windowHeight);
+  // The idle callback draws too, continuously whenever no events are pending; the window
+  // status stops that while the window is hidden.
+  openWindow(&argc, argv, kTitle,
+             {displayFrame, displayFrame, onReshape, onKey, onSpecialKey, onWindowStatus});
 
   std::printf("\n%s\n\n", kTitle);
   std::printf("Use arrow keys to rotate, 'R' to reverse, 'S' to stop.\n");

@@ -1,6 +1,7 @@
 // Opens the demo's window through GLUT.
 #include "app/window.h"
 
+#include "app/gl_setup.h"
 #include "app/window_geometry.h"
 #include "gfx/gl_api.h"
 #include "scene/scene_state.h"
@@ -18,8 +19,6 @@ void mendGeometry(const Geometry& geometry) {
     gfx::glutInitWindowPosition(placement.x, placement.y);
   }
 }
-
-}  // namespace
 
 void createWindow(int* argc, char** argv, const char* title) {
   // Read before glutInit, which takes its options out of argv.
@@ -40,4 +39,29 @@ void createWindow(int* argc, char** argv, const char* title) {
   scene.windowId = gfx::glutCreateWindow(title);
   scene.windowWidth = gfx::glutGet(GLUT_WINDOW_WIDTH);
   scene.windowHeight = gfx::glutGet(GLUT_WINDOW_HEIGHT);
+}
+
+}  // namespace
+
+void openWindow(int* argc, char** argv, const char* title, const WindowCallbacks& callbacks) {
+  createWindow(argc, argv, title);
+  if (callbacks.display != nullptr) {
+    gfx::glutDisplayFunc(callbacks.display);
+  }
+  if (callbacks.idle != nullptr) {
+    gfx::glutIdleFunc(callbacks.idle);
+  }
+  if (callbacks.reshape != nullptr) {
+    gfx::glutReshapeFunc(callbacks.reshape);
+  }
+  if (callbacks.keyboard != nullptr) {
+    gfx::glutKeyboardFunc(callbacks.keyboard);
+  }
+  if (callbacks.special != nullptr) {
+    gfx::glutSpecialFunc(callbacks.special);
+  }
+  if (callbacks.windowStatus != nullptr) {
+    gfx::glutWindowStatusFunc(callbacks.windowStatus);
+  }
+  initGraphics(scene.windowWidth, scene.windowHeight);
 }

@@ -96,11 +96,8 @@ void waitForSize(int width, int height) {
   }
 }
 
-void openWindow(int* argc, char** argv) {
-  createWindow(argc, argv, "cubedemo frame-rate benchmark");
-  gfx::glutDisplayFunc(ignoreRedisplay);
-  gfx::glutReshapeFunc(onReshape);
-  initGraphics(scene.windowWidth, scene.windowHeight);
+void openBenchmarkWindow(int* argc, char** argv) {
+  openWindow(argc, argv, "cubedemo frame-rate benchmark", {ignoreRedisplay, nullptr, onReshape});
   scene.windowWidth = 0;  // so that waiting for the first reshape waits for the mapped window
   waitForSize(300, 300);
 }
@@ -223,7 +220,7 @@ void measureGlyphCapture() {
 
 int main(int argc, char** argv) {
   const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : kDefaultRounds;
-  openWindow(&argc, argv);
+  openBenchmarkWindow(&argc, argv);
   std::printf("cubedemo frame-rate benchmark, LP_NUM_THREADS=%s\n\n",
               std::getenv("LP_NUM_THREADS") != nullptr ? std::getenv("LP_NUM_THREADS") : "unset");
   measureFrameRates(rounds);

@@ -36,11 +36,8 @@ long residentKiB() {
   return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-void openWindow(int* argc, char** argv) {
-  createWindow(argc, argv, "cubedemo soak");
-  gfx::glutDisplayFunc(displayFrame);
-  gfx::glutReshapeFunc(onReshape);
-  initGraphics(scene.windowWidth, scene.windowHeight);
+void openBenchmarkWindow(int* argc, char** argv) {
+  openWindow(argc, argv, "cubedemo soak", {displayFrame, nullptr, onReshape});
 }
 
 void switchEverythingOn() {
@@ -66,7 +63,7 @@ void frame(long index) {
 
 int main(int argc, char** argv) {
   const long frames = argc > 1 ? std::max(std::atol(argv[1]), 2 * kWarmUpFrames) : kDefaultFrames;
-  openWindow(&argc, argv);
+  openBenchmarkWindow(&argc, argv);
   switchEverythingOn();
   std::printf("soak: %ld frames, spin x %.2f y %.2f degrees a frame, every mode on\n", frames,
               scene.spinX, scene.spinY);

@@ -61,10 +61,7 @@ void WindowEnvironment::SetUp() {
   if (scene.windowId != 0) {
     return;  // GoogleTest sets environments up again for each repeat only if asked to
   }
-  createWindow(argc_, argv_, "cubedemo tests");
-  gfx::glutDisplayFunc(ignoreRedisplay);
-  gfx::glutReshapeFunc(recordingReshape);
-  initGraphics(scene.windowWidth, scene.windowHeight);
+  openWindow(argc_, argv_, "cubedemo tests", {ignoreRedisplay, nullptr, recordingReshape});
   pumpUntil([] { return windowSeen.width > 0; });  // the window is mapped
   gfx::glMatrixMode(GL_MODELVIEW);
 }
