@@ -17,8 +17,18 @@ ensure_packages() {
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive "${apt[@]}" install -y -qq "${missing[@]}" >&2
 }
 
+# freeglut's development files are libglut-dev on Debian 12 and 13; freeglut3-dev, which there
+# is only a transitional package for it, is taken only where apt knows no libglut-dev.
+glut_dev_package() {
+  if apt-cache show libglut-dev >/dev/null 2>&1; then
+    echo libglut-dev
+  else
+    echo freeglut3-dev
+  fi
+}
+
 # The packages that building and running the demo needs.
-DEMO_PACKAGES=(cmake make g++ freeglut3-dev libglu1-mesa-dev libgl1-mesa-dri)
+DEMO_PACKAGES=(cmake make g++ "$(glut_dev_package)" libglu1-mesa-dev libgl1-mesa-dri)
 # What a display-less machine needs on top: a virtual display, keys, and screenshots.
 HEADLESS_PACKAGES=(xvfb xdotool x11-utils imagemagick)
 # What the tests need on top: GoogleTest, the X libraries the end-to-end tests talk through, a

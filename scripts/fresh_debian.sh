@@ -111,8 +111,11 @@ git -C "$root/root/cubedemo" checkout --quiet --detach "$head"
 
 echo "In a fresh Debian $release, in a fresh clone of $(git -C "$repo" rev-parse --short HEAD): $*" >&2
 # A clean environment, as a login of root on a machine with no display has.
-status=0
+# In the background, so that a signal to this script runs the trap at once rather than once
+# the command has ended; its standard input stays this script's.
 chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" \
   PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-  /bin/bash -c 'cd /root/cubedemo && exec "$@"' fresh_debian "$@" || status=$?
+  /bin/bash -c 'cd /root/cubedemo && exec "$@"' fresh_debian "$@" <&0 &
+status=0
+wait $! || status=$?
 exit "$status"

@@ -5,11 +5,14 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <functional>
 #include <thread>
 
 namespace e2e {
@@ -43,6 +46,36 @@ bool managed(Display* display) {
   return !check.empty() && windowList(display, check[0], "_NET_SUPPORTING_WM_CHECK") == check;
 }
 
+// Waits until `holds` is true, asking it again on each change of a property of the root
+// window, where a window manager names itself and lists the windows it manages, and at least
+// every `tick` for what no property shows. A connection of its own takes the events, so that
+// the caller's sees none it did not ask for. False if `holds` is still false at `timeout`.
+bool untilRootChangesTo(Display* display, Duration timeout, Duration tick,
+                        const std::function<bool()>& holds) {
+  Display* const watch = XOpenDisplay(DisplayString(display));
+  if (watch == nullptr) {
+    return false;
+  }
+  XSelectInput(watch, DefaultRootWindow(watch), PropertyChangeMask);
+  XSync(watch, False);  // selected before the first look, so no change falls between the two
+  const auto deadline = Clock::now() + timeout;
+  bool held = holds();
+  while (!held && Clock::now() < deadline) {
+    if (XPending(watch) == 0) {
+      const auto left = std::chrono::duration_cast<Duration>(deadline - Clock::now());
+      pollfd readable{ConnectionNumber(watch), POLLIN, 0};
+      poll(&readable, 1, static_cast<int>(std::max(Duration{0}, std::min(left, tick)).count()));
+    }
+    while (XPending(watch) > 0) {
+      XEvent event;
+      XNextEvent(watch, &event);
+    }
+    held = holds();
+  }
+  XCloseDisplay(watch);
+  return held;
+}
+
 // openbox's defaults, but for the animation of iconify and restore: while the frame grows
 // back, it clips the window, and the server refuses to read the pixels of a clipped window.
 constexpr char kConfig[] =
@@ -72,13 +105,18 @@ WindowManager::WindowManager(const VirtualDisplay& display) {
     execlp("openbox", "openbox", "--config-file", path, static_cast<char*>(nullptr));
     _exit(127);
   }
-  const auto deadline = Clock::now() + kPatience;
-  while (display.x() != nullptr && !managed(display.x())) {
-    if (Clock::now() >= deadline || waitpid(pid_, nullptr, WNOHANG) != 0) {
-      ADD_FAILURE() << "openbox did not start";
-      return;
-    }
-    std::this_thread::sleep_for(Duration{20});
+  if (display.x() == nullptr) {
+    return;
+  }
+  // The tick only notices openbox ending before it got so far.
+  bool ended = false;
+  const bool ready = untilRootChangesTo(display.x(), kHangBound, Duration{200}, [&] {
+    ended = ended || waitpid(pid_, nullptr, WNOHANG) != 0;
+    return ended || managed(display.x());
+  });
+  if (!ready || ended) {
+    ADD_FAILURE() << "openbox " << (ended ? "ended before it was" : "was not")
+                  << " ready to manage windows";
   }
 }
 
@@ -93,17 +131,19 @@ WindowManager::~WindowManager() {
 }
 
 Window findManagedWindow(Display* display, const std::string& title, Duration timeout) {
-  const auto deadline = Clock::now() + timeout;
-  do {
+  Window found = 0;
+  // The tick catches a title set after the window was listed, which changes no root property.
+  untilRootChangesTo(display, timeout, Duration{200}, [&] {
     for (const Window window :
          windowList(display, DefaultRootWindow(display), "_NET_CLIENT_LIST")) {
       if (windowTitle(display, window) == title) {
-        return window;
+        found = window;
+        return true;
       }
     }
-    std::this_thread::sleep_for(Duration{20});
-  } while (Clock::now() < deadline);
-  return 0;
+    return false;
+  });
+  return found;
 }
 
 void iconify(Display* display, Window window) {

@@ -13,6 +13,8 @@
 namespace e2e {
 
 // openbox on the display, managing every window mapped from then on; stopped with the object.
+// The constructor returns once openbox has named itself on the root window
+// (_NET_SUPPORTING_WM_CHECK), which it does when it is ready to manage windows.
 class WindowManager {
  public:
   explicit WindowManager(const VirtualDisplay& display);
@@ -26,8 +28,9 @@ class WindowManager {
 };
 
 // The managed window with this title, from the window manager's client list (its frame, not
-// the window, is the top-level one); 0 if none within `timeout`.
-Window findManagedWindow(Display* display, const std::string& title, Duration timeout = kPatience);
+// the window, is the top-level one), looked for again on each change of the list; 0 if none
+// within `timeout`.
+Window findManagedWindow(Display* display, const std::string& title, Duration timeout = kHangBound);
 
 // Asks the window manager to iconify the window, as its minimise button does, and to restore
 // it, as a task bar does when the user picks it.

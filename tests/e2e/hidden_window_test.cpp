@@ -58,10 +58,8 @@ TEST_P(HiddenWindow, SleepsWhileHiddenAndDrawsOnceShown) {
   DemoOptions options;
   options.display = display.name();
   DemoProcess demo(options);
-  // A window manager starting beside a loaded test run can take longer than a bare server to
-  // take the window on.
-  const Window window = c.windowManager ? findManagedWindow(display.x(), kTitle, 3 * kPatience)
-                                        : findWindow(display.x(), kTitle);
+  const Window window =
+      c.windowManager ? findManagedWindow(display.x(), kTitle) : findWindow(display.x(), kTitle);
   ASSERT_NE(window, 0u);
   ASSERT_TRUE(waitForMapState(display.x(), window, IsViewable));
   ASSERT_TRUE(demo.waitForStdout(kBanner));

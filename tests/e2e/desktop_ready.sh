@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Makes the end-to-end tests' desktop ready before they start, and says what that took:
+# fontconfig's cache, which openbox reads as it starts and builds where it is missing or out
+# of date, and one start of openbox on a virtual display, up to the moment it names itself on
+# the root window. ctest runs it first, as the setup of the e2e tests (tests/CMakeLists.txt).
+set -euo pipefail
+. "$(dirname "$0")/../../scripts/common.sh"
+
+now() { date +%s%N; }
+since() { echo $((($(now) - $1) / 1000000)); }
+
+start=$(now)
+fc-cache
+echo "fontconfig's cache: $(since "$start") ms"
+
+wm=
+cleanup() {
+  if [ -n "$wm" ]; then
+    kill "$wm" 2>/dev/null
+    wait "$wm" 2>/dev/null
+  fi
+  stop_xvfb
+}
+trap cleanup EXIT
+start_xvfb
+start=$(now)
+openbox --sm-disable >/dev/null 2>&1 &
+wm=$!
+# The bound only catches a hang; the tests' own is the same (tests/e2e/patience.h).
+until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+  if ! kill -0 "$wm" 2>/dev/null || [ "$(since "$start")" -ge 90000 ]; then
+    echo "openbox was not ready after $(since "$start") ms" >&2
+    exit 1
+  fi
+  sleep 0.05
+done
+echo "openbox's first start: ready after $(since "$start") ms"
