@@ -9,12 +9,12 @@ cd "$(dirname "$0")/.."
 ensure_packages "${DEMO_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${LINT_PACKAGES[@]}"
 
 failed=0
-mapfile -t sources < <(find app render input gfx tests bench -name '*.c' -o -name '*.cpp' -o -name '*.h' | sort)
+mapfile -t sources < <(find app render input scene gfx tests bench -name '*.c' -o -name '*.cpp' -o -name '*.h' | sort)
 clang-format --dry-run --Werror "${sources[@]}" || failed=1
 
 # clang-tidy reads the compile commands of the default build.
 cmake --preset default >/dev/null
-mapfile -t program < <(find app render input gfx -name '*.cpp' | sort)
+mapfile -t program < <(find app render input scene gfx -name '*.cpp' | sort)
 # It reports on stdout; stderr has only its count of the system headers' warnings it hid.
 printf '%s\n' "${program[@]}" |
   xargs -P "$(nproc)" -n 1 clang-tidy -p build --quiet 2>/dev/null || failed=1
