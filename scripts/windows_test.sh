@@ -17,7 +17,8 @@ cmake --build --preset windows -j "$jobs"
 e2e=build-windows-e2e
 cmake -S . -B "$e2e" -DCUBEDEMO_TESTS=ON \
   -DCUBEDEMO_WINDOWS_EXE="$PWD/build-windows/cubedemo.exe" \
-  -DCUBEDEMO_WINDOWS_FAILING_GLU="$PWD/build-windows/tests/failing_glu/glu32.dll" >/dev/null
+  -DCUBEDEMO_WINDOWS_FAILING_GLU="$PWD/build-windows/tests/failing_glu/glu32.dll" \
+  -DCUBEDEMO_WINDOWS_FRAME_SESSION="$PWD/build-windows/tests/frame_session.exe" >/dev/null
 targets=()
 for source in tests/e2e/*_test.cpp tests/e2e_windows/*_test.cpp; do
   targets+=("$(basename "$source" .cpp)")

@@ -60,3 +60,7 @@ add_library(fixture_failing_glu SHARED fixtures/failing_glu.c)
 set_target_properties(fixture_failing_glu PROPERTIES
   PREFIX "" OUTPUT_NAME glu32
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/failing_glu)
+
+# The scripted session whose frames the end-to-end test compares with the Linux build's.
+add_executable(frame_session frames/frame_session.cpp)
+target_link_libraries(frame_session PRIVATE cubedemo_core)
