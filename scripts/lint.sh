@@ -14,7 +14,9 @@ clang-format --dry-run --Werror "${sources[@]}" || failed=1
 
 # clang-tidy reads the compile commands of the default build.
 cmake --preset default >/dev/null
-mapfile -t program < <(find app render input scene gfx -name '*.cpp' | sort)
+# The Windows forms (*_windows.cpp) are compiled by the Windows build alone, against headers
+# this one has not.
+mapfile -t program < <(find app render input scene gfx -name '*.cpp' ! -name '*_windows.cpp' | sort)
 # It reports on stdout; stderr has only its count of the system headers' warnings it hid.
 printf '%s\n' "${program[@]}" |
   xargs -P "$(nproc)" -n 1 clang-tidy -p build --quiet 2>/dev/null || failed=1

@@ -53,3 +53,14 @@ gtest_discover_tests(overlay_identity_test TEST_PREFIX softpipe.
                      TEST_FILTER "-*/641x479:*/1280x1024"
                      PROPERTIES TIMEOUT 120 LABELS gl
                                 ENVIRONMENT_MODIFICATION GALLIUM_DRIVER=set:softpipe)
+
+# glu32.dll whose mipmap build always fails, as when memory runs out; the end-to-end test puts it
+# beside a copy of cubedemo.exe, where Windows looks for a DLL first.
+add_library(fixture_failing_glu SHARED fixtures/failing_glu.c)
+set_target_properties(fixture_failing_glu PROPERTIES
+  PREFIX "" OUTPUT_NAME glu32
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/failing_glu)
+
+# The scripted session whose frames the end-to-end test compares with the Linux build's.
+add_executable(frame_session frames/frame_session.cpp)
+target_link_libraries(frame_session PRIVATE cubedemo_core)

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "tests/e2e/pipes.h"
+#include "tests/e2e/windows_text.h"
 
 extern char** environ;
 
@@ -46,6 +47,27 @@ std::vector<std::string> demoEnvironment(const DemoOptions& options) {
   return env;
 }
 
+// A Windows build's cubedemo.exe, configured with the launcher that runs it (Wine), writes
+// Windows text (tests/CMakeLists.txt, CUBEDEMO_WINDOWS_EXE).
+#ifdef CUBEDEMO_LAUNCHER
+const std::vector<std::string> kCommand = {CUBEDEMO_LAUNCHER, CUBEDEMO_WINDOWS_EXE};
+constexpr bool kWindowsText = true;
+#else
+const std::vector<std::string> kCommand = {CUBEDEMO_BINARY};
+constexpr bool kWindowsText = false;
+#endif
+
+// Appends what the pipe holds to `text`, as Windows text from a Windows build; false once the
+// pipe is closed.
+bool drainText(int fd, std::string& raw, std::string& text) {
+  if (!kWindowsText) {
+    return drain(fd, text);
+  }
+  const bool open = drain(fd, raw);
+  appendWindowsText(raw, text, !open);
+  return open;
+}
+
 std::vector<char*> pointersTo(std::vector<std::string>& strings) {
   std::vector<char*> pointers;
   for (std::string& s : strings) pointers.push_back(s.data());
@@ -60,7 +82,10 @@ DemoProcess::DemoProcess(const DemoOptions& options) {
   makePipe(out);
   makePipe(err);
   std::vector<std::string> env = demoEnvironment(options);
-  std::vector<std::string> argv = {CUBEDEMO_BINARY};
+  std::vector<std::string> argv = kCommand;
+  if (!options.program.empty()) {
+    argv.back() = options.program;
+  }
   argv.insert(argv.end(), options.args.begin(), options.args.end());
   std::vector<char*> envPointers = pointersTo(env);
   std::vector<char*> argvPointers = pointersTo(argv);
@@ -109,11 +134,11 @@ DemoProcess::~DemoProcess() {
 bool DemoProcess::readOutput(Duration timeout) {
   pollfd fds[2] = {{outPipe_, POLLIN, 0}, {errPipe_, POLLIN, 0}};
   if (poll(fds, 2, static_cast<int>(timeout.count())) > 0) {
-    if (outPipe_ >= 0 && fds[0].revents != 0 && !drain(outPipe_, out_)) {
+    if (outPipe_ >= 0 && fds[0].revents != 0 && !drainText(outPipe_, rawOut_, out_)) {
       close(outPipe_);
       outPipe_ = -1;
     }
-    if (errPipe_ >= 0 && fds[1].revents != 0 && !drain(errPipe_, err_)) {
+    if (errPipe_ >= 0 && fds[1].revents != 0 && !drainText(errPipe_, rawErr_, err_)) {
       close(errPipe_);
       errPipe_ = -1;
     }

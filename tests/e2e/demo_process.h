@@ -32,7 +32,8 @@ struct DemoOptions {
   std::string workDir;            // the demo's working directory; empty keeps ours
   std::vector<std::string> args;  // after argv[0]
   std::vector<int> closed;        // standard descriptors (0, 1, 2) it starts without
-  int stackKiB = 0;  // the main thread's stack limit, as ulimit -s sets it; 0 keeps ours
+  int stackKiB = 0;     // the main thread's stack limit, as ulimit -s sets it; 0 keeps ours
+  std::string program;  // a copy to start in place of the built one; empty for that
 };
 
 class DemoProcess {
@@ -43,7 +44,8 @@ class DemoProcess {
   DemoProcess& operator=(const DemoProcess&) = delete;
 
   pid_t pid() const { return pid_; }
-  // Everything read from its standard output and error so far, exactly as written.
+  // Everything read from its standard output and error so far, exactly as written (a Windows
+  // build's read as text, windows_text.h).
   const std::string& out() const { return out_; }
   const std::string& err() const { return err_; }
 
@@ -62,6 +64,8 @@ class DemoProcess {
   int errPipe_ = -1;
   std::string out_;
   std::string err_;
+  std::string rawOut_;  // a Windows build's output not yet read as text
+  std::string rawErr_;
 };
 
 }  // namespace e2e

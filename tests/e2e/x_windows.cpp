@@ -4,6 +4,15 @@
 #include <thread>
 
 namespace e2e {
+namespace {
+
+bool onScreen(const XWindowAttributes& a) {
+  const int border = a.border_width;
+  return a.x + a.width + 2 * border > 0 && a.y + a.height + 2 * border > 0 &&
+         a.x < WidthOfScreen(a.screen) && a.y < HeightOfScreen(a.screen);
+}
+
+}  // namespace
 
 std::vector<Window> mappedTopLevelWindows(Display* display) {
   std::vector<Window> mapped;
@@ -15,8 +24,10 @@ std::vector<Window> mappedTopLevelWindows(Display* display) {
   if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
     for (unsigned int i = 0; i < count; ++i) {
       XWindowAttributes attributes;
+      // A window wholly off the screen shows nothing: Wine maps one of its own, 1x1 at -1,-1,
+      // beside a Windows program's windows, where Windows has none.
       if (XGetWindowAttributes(display, children[i], &attributes) &&
-          attributes.map_state == IsViewable) {
+          attributes.map_state == IsViewable && onScreen(attributes)) {
         mapped.push_back(children[i]);
       }
     }
