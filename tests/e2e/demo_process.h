@@ -32,8 +32,8 @@ struct DemoOptions {
   std::string workDir;            // the demo's working directory; empty keeps ours
   std::vector<std::string> args;  // after argv[0]
   std::vector<int> closed;        // standard descriptors (0, 1, 2) it starts without
-  int stackKiB = 0;     // the main thread's stack limit, as ulimit -s sets it; 0 keeps ours
-  std::string program;  // a copy to start in place of the built one; empty for that
+  int stackKiB = 0;               // the stack limit, as ulimit -s sets it; 0 keeps ours
+  std::string program;            // a copy to start in place of the built one; empty for that
 };
 
 class DemoProcess {
