@@ -38,7 +38,8 @@ PrivateDisplay::PrivateDisplay() {
   if (number.find('\n') == std::string::npos) {
     if (closed) {
       server_->wait();  // it closed the pipe as it ended
-      reportFailure(WIFEXITED(server_->status()) && WEXITSTATUS(server_->status()) == 127
+      reportFailure(__FILE__, __LINE__,
+                    WIFEXITED(server_->status()) && WEXITSTATUS(server_->status()) == 127
                         ? "Xvfb did not start: it is not installed"
                         : "Xvfb ended before it took a display");
     }

@@ -7,6 +7,6 @@
 
 namespace support {
 
-void reportFailure(const std::string& message);
+void reportFailure(const char* file, int line, const std::string& message);
 
 }  // namespace support

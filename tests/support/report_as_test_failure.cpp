@@ -5,8 +5,8 @@
 
 namespace support {
 
-void reportFailure(const std::string& message) {
-  ADD_FAILURE() << message;
+void reportFailure(const char* file, int line, const std::string& message) {
+  ADD_FAILURE_AT(file, line) << message;
 }
 
 }  // namespace support

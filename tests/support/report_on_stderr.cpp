@@ -5,8 +5,8 @@
 
 namespace support {
 
-void reportFailure(const std::string& message) {
-  std::fprintf(stderr, "%s\n", message.c_str());
+void reportFailure(const char*, int, const std::string& message) {
+  std::fprintf(stderr, "%s\n", message.c_str());  // for the user, who has no use for our lines
 }
 
 }  // namespace support

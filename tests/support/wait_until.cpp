@@ -9,13 +9,15 @@
 
 namespace support {
 
-bool waitUntil(const std::function<bool()>& condition, Duration patience, const std::string& what) {
+bool waitUntil(const std::function<bool()>& condition, Duration patience, const std::string& what,
+               const char* file, int line) {
   constexpr Duration kLongestPause{20};
   const auto deadline = std::chrono::steady_clock::now() + patience;
   Duration pause{1};
   while (!condition()) {
     if (std::chrono::steady_clock::now() >= deadline) {
-      reportFailure("waited " + std::to_string(patience.count()) + " ms in vain for " + what);
+      reportFailure(file, line,
+                    "waited " + std::to_string(patience.count()) + " ms in vain for " + what);
       return false;
     }
     std::this_thread::sleep_for(pause);

@@ -14,7 +14,8 @@ constexpr Duration kPatience{10000};
 
 // Checks `condition` at once and then at intervals growing from 1 to 20 ms, and returns true
 // once it holds. Once `patience` has run out it reports "waited N ms in vain for <what>" as a
-// failure (report.h) and returns false.
-bool waitUntil(const std::function<bool()>& condition, Duration patience, const std::string& what);
+// failure at the caller's line (report.h) and returns false.
+bool waitUntil(const std::function<bool()>& condition, Duration patience, const std::string& what,
+               const char* file = __builtin_FILE(), int line = __builtin_LINE());
 
 }  // namespace support
