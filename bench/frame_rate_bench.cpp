@@ -2,8 +2,6 @@
 // a bare clear-and-swap loop; frame times at three window sizes; the heap allocations per
 // frame; and the time the glyph capture adds to start-up. Run it through scripts/bench.sh.
 // Usage: frame_rate_bench [rounds]
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -19,6 +17,7 @@
 #include "render/frame.h"
 #include "render/status_overlay.h"
 #include "scene/scene_state.h"
+#include "tests/support/wait_until.h"
 
 namespace {
 
@@ -88,18 +87,25 @@ double runTurn(const Loop& loop) {
 
 void ignoreRedisplay() {}  // every frame is drawn by the loops themselves, and counted
 
-void waitForSize(int width, int height) {
+// Asks for the size and waits until onReshape has seen it; ends the benchmark if the X server
+// does not answer.
+void resizeAndWait(int width, int height) {
   gfx::glutReshapeWindow(width, height);
-  while (scene.windowWidth != width || scene.windowHeight != height) {
-    gfx::glutMainLoopEvent();
-    usleep(1000);
+  const bool resized = support::waitUntil(
+      [&] {
+        gfx::glutMainLoopEvent();
+        return scene.windowWidth == width && scene.windowHeight == height;
+      },
+      support::kPatience, "the window to take its size");
+  if (!resized) {
+    std::exit(1);
   }
 }
 
 void openBenchmarkWindow(int* argc, char** argv) {
   openWindow(argc, argv, "cubedemo frame-rate benchmark", {ignoreRedisplay, nullptr, onReshape});
   scene.windowWidth = 0;  // so that waiting for the first reshape waits for the mapped window
-  waitForSize(300, 300);
+  resizeAndWait(300, 300);
 }
 
 void printSpread(const char* name, const std::vector<double>& values, const char* format) {
@@ -166,7 +172,7 @@ void measureSizes() {
   std::printf("\nFrame time by window size: %d rounds, demo and bare loop in turns\n", kSizeRounds);
   std::printf("  %-12s %12s %12s %12s\n", "size", "demo ms", "bare ms", "difference");
   for (const Size& size : kSizes) {
-    waitForSize(size.width, size.height);
+    resizeAndWait(size.width, size.height);
     runTurn(kDemo);
     runTurn(kBare);
     std::vector<double> demo, bare, difference;
@@ -178,7 +184,7 @@ void measureSizes() {
     std::printf("  %4dx%-7d %12.3f %12.3f %12.3f\n", size.width, size.height, spreadOf(demo).median,
                 spreadOf(bare).median, spreadOf(difference).median);
   }
-  waitForSize(300, 300);
+  resizeAndWait(300, 300);
 }
 
 void measureHeap() {

@@ -2,25 +2,18 @@
 #include "tests/e2e/demo_process.h"
 
 #include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/prctl.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
-#include <thread>
 
-#include "tests/e2e/pipes.h"
 #include "tests/e2e/windows_text.h"
+#include "tests/support/pipes.h"
 
 extern char** environ;
 
 namespace e2e {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // The environment handed to the demo: ours, with DISPLAY and LD_LIBRARY_PATH replaced.
 std::vector<std::string> demoEnvironment(const DemoOptions& options) {
@@ -61,57 +54,37 @@ constexpr bool kWindowsText = false;
 // pipe is closed.
 bool drainText(int fd, std::string& raw, std::string& text) {
   if (!kWindowsText) {
-    return drain(fd, text);
+    return support::drain(fd, text);
   }
-  const bool open = drain(fd, raw);
+  const bool open = support::drain(fd, raw);
   appendWindowsText(raw, text, !open);
   return open;
-}
-
-std::vector<char*> pointersTo(std::vector<std::string>& strings) {
-  std::vector<char*> pointers;
-  for (std::string& s : strings) pointers.push_back(s.data());
-  pointers.push_back(nullptr);
-  return pointers;
 }
 
 }  // namespace
 
 DemoProcess::DemoProcess(const DemoOptions& options) {
   int out[2], err[2];
-  makePipe(out);
-  makePipe(err);
-  std::vector<std::string> env = demoEnvironment(options);
-  std::vector<std::string> argv = kCommand;
+  support::makePipe(out);
+  support::makePipe(err);
+  support::Launch launch;
+  launch.argv = kCommand;
   if (!options.program.empty()) {
-    argv.back() = options.program;
+    launch.argv.back() = options.program;
   }
-  argv.insert(argv.end(), options.args.begin(), options.args.end());
-  std::vector<char*> envPointers = pointersTo(env);
-  std::vector<char*> argvPointers = pointersTo(argv);
-
-  pid_ = fork();
-  if (pid_ == 0) {
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    const int devNull = open("/dev/null", O_RDONLY);
-    dup2(devNull, STDIN_FILENO);
-    dup2(out[1], STDOUT_FILENO);
-    dup2(err[1], STDERR_FILENO);
-    for (const int fd : options.closed) close(fd);
-    if (options.stackKiB > 0) {
-      rlimit stack{};
-      getrlimit(RLIMIT_STACK, &stack);
-      stack.rlim_cur = static_cast<rlim_t>(options.stackKiB) * 1024;
-      if (setrlimit(RLIMIT_STACK, &stack) != 0) {
-        _exit(126);
-      }
-    }
-    if (!options.workDir.empty() && chdir(options.workDir.c_str()) != 0) {
-      _exit(126);
-    }
-    execve(argvPointers[0], argvPointers.data(), envPointers.data());
-    _exit(127);
+  launch.argv.insert(launch.argv.end(), options.args.begin(), options.args.end());
+  launch.environment = demoEnvironment(options);
+  launch.in = support::kDevNull;
+  launch.out = out[1];
+  launch.err = err[1];
+  for (const int fd : options.closed) {
+    (fd == STDIN_FILENO    ? launch.in
+     : fd == STDOUT_FILENO ? launch.out
+                           : launch.err) = support::kClosed;
   }
+  launch.workDir = options.workDir;
+  launch.stackKiB = options.stackKiB;
+  process_ = std::make_unique<support::ChildProcess>(launch);
   close(out[1]);
   close(err[1]);
   outPipe_ = out[0];
@@ -121,66 +94,51 @@ DemoProcess::DemoProcess(const DemoOptions& options) {
 }
 
 DemoProcess::~DemoProcess() {
-  if (pid_ > 0) {
-    kill(pid_, SIGKILL);
-    waitpid(pid_, nullptr, 0);
-  }
+  process_.reset();  // killed if it still runs
   if (outPipe_ >= 0)
     close(outPipe_);
   if (errPipe_ >= 0)
     close(errPipe_);
 }
 
-bool DemoProcess::readOutput(Duration timeout) {
-  pollfd fds[2] = {{outPipe_, POLLIN, 0}, {errPipe_, POLLIN, 0}};
-  if (poll(fds, 2, static_cast<int>(timeout.count())) > 0) {
-    if (outPipe_ >= 0 && fds[0].revents != 0 && !drainText(outPipe_, rawOut_, out_)) {
-      close(outPipe_);
-      outPipe_ = -1;
-    }
-    if (errPipe_ >= 0 && fds[1].revents != 0 && !drainText(errPipe_, rawErr_, err_)) {
-      close(errPipe_);
-      errPipe_ = -1;
-    }
+bool DemoProcess::readOutput() {
+  if (outPipe_ >= 0 && !drainText(outPipe_, rawOut_, out_)) {
+    close(outPipe_);
+    outPipe_ = -1;
+  }
+  if (errPipe_ >= 0 && !drainText(errPipe_, rawErr_, err_)) {
+    close(errPipe_);
+    errPipe_ = -1;
   }
   return outPipe_ >= 0 || errPipe_ >= 0;
 }
 
 bool DemoProcess::waitForStdout(const std::string& text, Duration timeout) {
-  const auto deadline = Clock::now() + timeout;
-  while (out_.find(text) == std::string::npos) {
-    if (Clock::now() >= deadline || !readOutput(Duration{10})) {
-      return out_.find(text) != std::string::npos;
-    }
-  }
-  return true;
+  waitUntil([&] { return !readOutput() || out_.find(text) != std::string::npos; }, timeout,
+            "the demo to write " + text);
+  return out_.find(text) != std::string::npos;
 }
 
 std::optional<int> DemoProcess::waitForExit(Duration timeout) {
-  if (pid_ <= 0) {
+  if (waited_) {
     ADD_FAILURE() << "the demo has been waited for already";
     return std::nullopt;
   }
-  const auto deadline = Clock::now() + timeout;
-  int status = 0;
-  pid_t ended = 0;
-  while ((ended = waitpid(pid_, &status, WNOHANG)) == 0) {
-    if (Clock::now() >= deadline) {
-      ADD_FAILURE() << "the demo did not end within " << timeout.count() << " ms; killed";
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-      pid_ = -1;
-      return std::nullopt;
-    }
-    if (!readOutput(Duration{10})) {
-      std::this_thread::sleep_for(Duration{10});
-    }
+  waited_ = true;
+  if (!waitUntil(
+          [&] {
+            readOutput();
+            return process_->ended();
+          },
+          timeout, "the demo to end")) {
+    process_->stop(SIGKILL);
+    return std::nullopt;
   }
-  pid_ = -1;
-  // Its pipes close with it, unless something it started still holds them.
-  while (readOutput(Duration{10}) && Clock::now() < deadline) {
-  }
-  if (ended < 0 || !WIFEXITED(status)) {
+  // Its pipes close with it, unless something it started still holds them: then what they
+  // hold when it ends is all it wrote.
+  readOutput();
+  const int status = process_->status();
+  if (!WIFEXITED(status)) {
     return std::nullopt;
   }
   return WEXITSTATUS(status);

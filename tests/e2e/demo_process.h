@@ -5,17 +5,24 @@
 
 #include <sys/types.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "tests/e2e/patience.h"
 #include "tests/e2e/screen_grab.h"
 #include "tests/e2e/virtual_display.h"
 #include "tests/e2e/x_input.h"
 #include "tests/e2e/x_windows.h"
+#include "tests/support/child_process.h"
+#include "tests/support/wait_until.h"
 
 namespace e2e {
+
+using support::Duration;
+using support::kHangBound;
+using support::kPatience;
+using support::waitUntil;
 
 constexpr char kTitle[] = "Talvern Net: OpenGL Demo -- D.Vessick";
 // Everything the demo writes on standard output before its event loop starts.
@@ -43,13 +50,14 @@ class DemoProcess {
   DemoProcess(const DemoProcess&) = delete;
   DemoProcess& operator=(const DemoProcess&) = delete;
 
-  pid_t pid() const { return pid_; }
+  pid_t pid() const { return process_->pid(); }
   // Everything read from its standard output and error so far, exactly as written (a Windows
   // build's read as text, windows_text.h).
   const std::string& out() const { return out_; }
   const std::string& err() const { return err_; }
 
-  // Reads its output until stdout holds `text`; false if that takes longer than `timeout`.
+  // Reads its output until stdout holds `text`; false if its output ends first, or if that
+  // takes longer than `timeout`, which is reported as a failure.
   bool waitForStdout(const std::string& text, Duration timeout = kPatience);
 
   // Waits for the end and reads the rest of its output. The exit status, or nothing if it was
@@ -57,9 +65,10 @@ class DemoProcess {
   std::optional<int> waitForExit(Duration timeout = kPatience);
 
  private:
-  bool readOutput(Duration timeout);  // false once both pipes are closed
+  bool readOutput();  // what the pipes hold now; false once both are closed
 
-  pid_t pid_ = -1;
+  std::unique_ptr<support::ChildProcess> process_;
+  bool waited_ = false;
   int outPipe_ = -1;
   int errPipe_ = -1;
   std::string out_;

@@ -48,7 +48,7 @@ const ExitCase kExitCases[] = {
 
 class ExitStatus : public testing::TestWithParam<ExitCase> {};
 
-TEST_P(ExitStatus, StatusAndOutput) {
+TEST_P(ExitStatus, EachWayOfEndingGivesItsStatusAndExactOutput) {
   const ExitCase& c = GetParam();
   VirtualDisplay display;
   DemoOptions options;

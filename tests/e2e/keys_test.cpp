@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <thread>
 
 #include "tests/e2e/demo_process.h"
 #include "tests/e2e/picture_changes.h"
@@ -12,15 +11,13 @@
 namespace e2e {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 // Mode keys change far more than this: the stopped cube covers some 40,000 pixels.
 constexpr int kClearChange = 5000;
 
-// The frame-rate panel's frame count changes with every frame drawn; everything below the
-// panel stays the same once the cube stops, because llvmpipe draws the same pixels for the same
-// state.
-
+// The demo on a display of its own, once it draws. The tests watch the picture below the
+// frame-rate panel: the panel's frame count changes with every frame drawn, while everything
+// below it stays the same once the cube stops, because llvmpipe draws the same pixels for the
+// same state.
 class Keys : public testing::Test {
  protected:
   void SetUp() override {
@@ -41,16 +38,13 @@ class Keys : public testing::Test {
   // Polls the picture below the panel until `done(picture)`; the last picture, or a failure.
   template <typename Done>
   Image waitForPicture(const char* what, Done done) {
-    const auto deadline = Clock::now() + kPatience;
-    Image picture = grab();
-    while (!done(picture)) {
-      if (Clock::now() >= deadline) {
-        ADD_FAILURE() << "waited in vain for " << what;
-        break;
-      }
-      std::this_thread::sleep_for(Duration{20});
-      picture = grab();
-    }
+    Image picture{};
+    waitUntil(
+        [&] {
+          picture = grab();
+          return done(picture);
+        },
+        kPatience, what);
     return picture;
   }
 

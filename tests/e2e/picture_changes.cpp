@@ -1,8 +1,6 @@
 // Polling window grabs for changes.
 #include "tests/e2e/picture_changes.h"
 
-#include <thread>
-
 namespace e2e {
 
 Rect framePanel(const Image& image) {
@@ -20,15 +18,14 @@ Rect wholeWindow(const Image& image) {
 Image afterThreeChanges(Display* display, Window window, Rect (*region)(const Image&)) {
   Image previous = grabWindow(display, window);
   for (int change = 0; change < 3; ++change) {
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
-    Image next = grabWindow(display, window);
-    while (differingPixels(previous, next, region(next)) == 0) {
-      if (std::chrono::steady_clock::now() >= deadline) {
-        ADD_FAILURE() << "the picture stood still";
-        return next;
-      }
-      std::this_thread::sleep_for(Duration{20});
-      next = grabWindow(display, window);
+    Image next{};
+    if (!waitUntil(
+            [&] {
+              next = grabWindow(display, window);
+              return differingPixels(previous, next, region(next)) != 0;
+            },
+            kPatience, "the picture to change")) {
+      return next;
     }
     previous = next;
   }

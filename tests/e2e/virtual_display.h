@@ -1,12 +1,10 @@
-// A private Xvfb for one test: on a shared server, the windows of tests running side by side
-// would cover each other at the same place and take each other's keyboard focus.
+// A private Xvfb for one end-to-end test, and the test's own connection to it.
 #pragma once
-
-#include <sys/types.h>
 
 #include <string>
 
 #include "tests/e2e/xlib.h"
+#include "tests/support/private_display.h"
 
 namespace e2e {
 
@@ -17,12 +15,11 @@ class VirtualDisplay {
   VirtualDisplay(const VirtualDisplay&) = delete;
   VirtualDisplay& operator=(const VirtualDisplay&) = delete;
 
-  const std::string& name() const { return name_; }  // ":N", for DISPLAY
+  const std::string& name() const { return server_.name(); }  // ":N", for DISPLAY
   Display* x() const { return connection_; }
 
  private:
-  pid_t server_ = -1;
-  std::string name_;
+  support::PrivateDisplay server_;
   Display* connection_ = nullptr;
 };
 

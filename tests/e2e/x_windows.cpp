@@ -1,8 +1,6 @@
 // Window queries through Xlib.
 #include "tests/e2e/x_windows.h"
 
-#include <thread>
-
 namespace e2e {
 namespace {
 
@@ -36,17 +34,20 @@ std::vector<Window> mappedTopLevelWindows(Display* display) {
   return mapped;
 }
 
-Window findWindow(Display* display, const std::string& title, Duration timeout) {
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  do {
-    for (const Window window : mappedTopLevelWindows(display)) {
-      if (windowTitle(display, window) == title) {
-        return window;
-      }
-    }
-    std::this_thread::sleep_for(Duration{20});
-  } while (std::chrono::steady_clock::now() < deadline);
-  return 0;
+Window findWindow(Display* display, const std::string& title, support::Duration timeout) {
+  Window found = 0;
+  support::waitUntil(
+      [&] {
+        for (const Window window : mappedTopLevelWindows(display)) {
+          if (windowTitle(display, window) == title) {
+            found = window;
+            return true;
+          }
+        }
+        return false;
+      },
+      timeout, "a window titled " + title);
+  return found;
 }
 
 std::string windowTitle(Display* display, Window window) {

@@ -4,13 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "tests/e2e/patience.h"
 #include "tests/e2e/xlib.h"
+#include "tests/support/wait_until.h"
 
 namespace e2e {
 
-// The top-level window with exactly this title, once it is mapped; 0 if none within `timeout`.
-Window findWindow(Display* display, const std::string& title, Duration timeout = kPatience);
+// The top-level window with exactly this title, once it is mapped; 0, and a failure, if none
+// within `timeout`.
+Window findWindow(Display* display, const std::string& title,
+                  support::Duration timeout = support::kPatience);
 
 std::vector<Window> mappedTopLevelWindows(Display* display);
 

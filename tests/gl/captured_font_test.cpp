@@ -59,13 +59,6 @@ const Fault kFaults[] = {
     {"TraceOnePixelShort", damageTrace},
 };
 
-std::vector<Rgba> frameDrawnWith(OverlayText how) {
-  overlayText = how;
-  gfx::glMatrixMode(GL_MODELVIEW);
-  drawFrame();
-  return readBackBuffer();
-}
-
 int differingPixels(const std::vector<Rgba>& a, const std::vector<Rgba>& b) {
   int count = 0;
   for (size_t i = 0; i < a.size(); ++i) count += a[i] == b[i] ? 0 : 1;

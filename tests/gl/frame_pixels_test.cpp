@@ -16,11 +16,6 @@
 #include "scene/scene_state.h"
 #include "tests/gl/gl_test_support.h"
 
-// Beside Rgba, where the failure messages find it.
-static std::ostream& operator<<(std::ostream& os, const Rgba& p) {
-  return os << "(" << int{p.r} << ", " << int{p.g} << ", " << int{p.b} << ")";
-}
-
 namespace {
 
 // The window has no alpha channel, so every pixel reads back opaque.

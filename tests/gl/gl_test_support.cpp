@@ -3,15 +3,20 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
+#include <memory>
 
 #include "app/gl_setup.h"
 #include "app/window.h"
 #include "gfx/gl_api.h"
 #include "input/keyboard.h"
+#include "render/frame.h"
 #include "render/status_overlay.h"
 #include "scene/scene_state.h"
+#include "tests/support/private_display.h"
+#include "tests/support/wait_until.h"
 
 namespace {
 
@@ -29,14 +34,18 @@ void recordingReshape(int width, int height) {
 // GLUT's display callback: frames are drawn by the tests themselves, never behind their back.
 void ignoreRedisplay() {}
 
+// Started by the first window when the test program finds no DISPLAY; its child processes,
+// death tests among them, find DISPLAY set to it and share it.
+std::unique_ptr<support::PrivateDisplay> privateDisplay;
+
 template <typename Done>
-void pumpUntil(Done done) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!done()) {
-    ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the X server did not answer";
-    gfx::glutMainLoopEvent();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+void pumpUntil(Done done, const char* what) {
+  support::waitUntil(
+      [&] {
+        gfx::glutMainLoopEvent();
+        return done();
+      },
+      support::kPatience, what);
 }
 
 // Pops a matrix stack down to its one matrix and makes that the identity.
@@ -61,8 +70,14 @@ void WindowEnvironment::SetUp() {
   if (scene.windowId != 0) {
     return;  // GoogleTest sets environments up again for each repeat only if asked to
   }
+  const char* display = std::getenv("DISPLAY");
+  if (display == nullptr || *display == '\0') {
+    privateDisplay = std::make_unique<support::PrivateDisplay>();
+    ASSERT_FALSE(privateDisplay->name().empty());
+    setenv("DISPLAY", privateDisplay->name().c_str(), 1);
+  }
   openWindow(argc_, argv_, "cubedemo tests", {ignoreRedisplay, nullptr, recordingReshape});
-  pumpUntil([] { return windowSeen.width > 0; });  // the window is mapped
+  pumpUntil([] { return windowSeen.width > 0; }, "the window to be mapped");
   gfx::glMatrixMode(GL_MODELVIEW);
 }
 
@@ -123,6 +138,28 @@ std::vector<Rgba> readBackBuffer() {
   return pixels;
 }
 
+std::ostream& operator<<(std::ostream& out, const Rgba& pixel) {
+  return out << "(" << int{pixel.r} << ", " << int{pixel.g} << ", " << int{pixel.b} << ")";
+}
+
+std::vector<Rgba> frameDrawnWith(OverlayText how) {
+  overlayText = how;
+  gfx::glMatrixMode(GL_MODELVIEW);
+  drawFrame();
+  return readBackBuffer();
+}
+
+bool isQuitKey(int code) {
+  return std::find(std::begin(kQuitKeys), std::end(kQuitKeys), code) != std::end(kQuitKeys);
+}
+
+std::vector<int> glutSpecialCodes() {
+  std::vector<int> codes;
+  for (int code = GLUT_KEY_F1; code <= GLUT_KEY_F12; ++code) codes.push_back(code);
+  for (int code = GLUT_KEY_LEFT; code <= GLUT_KEY_SUPER_R; ++code) codes.push_back(code);
+  return codes;
+}
+
 int queryInteger(unsigned name) {
   GLint value = 0;
   gfx::glGetIntegerv(name, &value);
@@ -132,7 +169,8 @@ int queryInteger(unsigned name) {
 void resizeWindow(int width, int height) {
   if (windowSeen.width != width || windowSeen.height != height) {
     gfx::glutReshapeWindow(width, height);
-    pumpUntil([&] { return windowSeen.width == width && windowSeen.height == height; });
+    pumpUntil([&] { return windowSeen.width == width && windowSeen.height == height; },
+              "the X server to resize the window");
     // Mesa's software rasteriser takes the window's new size for its buffers only at a swap;
     // without one the next frame would still be drawn into a back buffer of the old size.
     gfx::glutSwapBuffers();

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <vector>
 
+#include "render/status_overlay.h"
 #include "scene/scene_state.h"
 
 // SetUp puts back what a fresh start has once initGraphics has run: the scene state's
@@ -33,11 +35,16 @@ struct Rgba {
   std::uint8_t r, g, b, a;
   bool operator==(const Rgba& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
 };
+// "(r, g, b)", for failure messages: the window has no alpha channel, so alpha is always 255.
+std::ostream& operator<<(std::ostream& out, const Rgba& pixel);
 
 // Reads the back buffer, where a frame is complete before its swap. Window pixels, origin at
 // the bottom left.
 Rgba pixelAt(int x, int y);
 std::vector<Rgba> readBackBuffer();  // the whole window, bottom row first
+
+// The back buffer of one frame drawn with the overlay's text drawn `how`.
+std::vector<Rgba> frameDrawnWith(OverlayText how);
 
 // Resizes the real window through the X server and waits until onReshape has seen the size;
 // the next frame is drawn into a back buffer of that size.
@@ -48,3 +55,11 @@ void pumpEvents();
 
 // One integer of GL state, such as GL_MATRIX_MODE.
 int queryInteger(unsigned name);
+
+// The ordinary key codes that quit: Escape, Q and q.
+constexpr unsigned char kQuitKeys[] = {27, 'Q', 'q'};
+bool isQuitKey(int code);
+
+// Every special code GLUT can report: the function keys, the arrow and page keys with Home,
+// End and Insert, and freeglut's extras from Num Lock to the Super keys.
+std::vector<int> glutSpecialCodes();

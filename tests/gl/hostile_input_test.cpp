@@ -49,11 +49,10 @@ struct Key {
 std::vector<Key> allKeysButQuit() {
   std::vector<Key> keys;
   for (int code = 0; code <= 255; ++code) {
-    if (code != 27 && code != 'Q' && code != 'q')
+    if (!isQuitKey(code))
       keys.push_back({false, code});
   }
-  for (int code = GLUT_KEY_F1; code <= GLUT_KEY_F12; ++code) keys.push_back({true, code});
-  for (int code = GLUT_KEY_LEFT; code <= GLUT_KEY_SUPER_R; ++code) keys.push_back({true, code});
+  for (const int code : glutSpecialCodes()) keys.push_back({true, code});
   return keys;
 }
 

@@ -66,19 +66,6 @@ void sendSpecial(int code) {
 // The ordinary keys with a command, quit aside.
 constexpr std::string_view kCommandKeys = " SsRrAaBbFfLlMmTt";
 
-bool isQuitCode(int code) {
-  return code == 27 || code == 'Q' || code == 'q';
-}
-
-// Every special code GLUT can report: the function keys, the arrow and page keys with Home,
-// End and Insert, and freeglut's extras from Num Lock to the Super keys.
-std::vector<int> glutSpecialCodes() {
-  std::vector<int> codes;
-  for (int code = GLUT_KEY_F1; code <= GLUT_KEY_F12; ++code) codes.push_back(code);
-  for (int code = GLUT_KEY_LEFT; code <= GLUT_KEY_SUPER_R; ++code) codes.push_back(code);
-  return codes;
-}
-
 }  // namespace
 
 using Keyboard = GlTest;
@@ -202,7 +189,7 @@ TEST_F(Keyboard, EveryOrdinaryCodeActsOrReportsItself) {
   const SceneState start = scene;
   EXPECT_EQ(captured(sendOrdinary, 'x'), "KP: No action for 120.\n");
   for (int code = 0; code <= 255; ++code) {
-    if (isQuitCode(code))
+    if (isQuitKey(code))
       continue;
     setScene(start);  // every key meets the same start
     const auto before = observable();
@@ -258,8 +245,7 @@ using KeyboardDeathTest = GlTest;
 // whether the window was already gone.
 TEST_F(KeyboardDeathTest, QuitKeysDestroyTheWindowAndExitWithOne) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  for (unsigned char key : {static_cast<unsigned char>(27), static_cast<unsigned char>('Q'),
-                            static_cast<unsigned char>('q')}) {
+  for (const unsigned char key : kQuitKeys) {
     EXPECT_EXIT(
         {
           std::atexit([] { std::fprintf(stderr, "current window %d\n", gfx::glutGetWindow()); });

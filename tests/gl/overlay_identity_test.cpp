@@ -49,13 +49,6 @@ void applyState(const OverlayState& state) {
   setScene(next);
 }
 
-std::vector<Rgba> frameDrawnWith(OverlayText how) {
-  overlayText = how;
-  gfx::glMatrixMode(GL_MODELVIEW);
-  drawFrame();
-  return readBackBuffer();
-}
-
 testing::AssertionResult samePixels(const std::vector<Rgba>& composed,
                                     const std::vector<Rgba>& perGlyph) {
   int differing = 0, first = -1;

@@ -1,7 +1,6 @@
 // A window started at a size with -geometry draws the same frames as a window started at 300 by
 // 300 and resized to it. The started window is this test executable run again as a child with
 // -geometry, which the test main hands to glutInit; it sends back its size and its first frame.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +13,7 @@
 #include "render/frame.h"
 #include "scene/scene_state.h"
 #include "tests/gl/gl_test_support.h"
+#include "tests/support/child_process.h"
 
 namespace {
 
@@ -44,22 +44,18 @@ Frame startedFrame(const std::string& geometry) {
     return {};
   }
   close(fd);
-  const std::string self = "/proc/self/exe";
   const std::string filter =
       "--gtest_filter=" +
       std::string(testing::UnitTest::GetInstance()->current_test_suite()->name()) + "." +
       testing::UnitTest::GetInstance()->current_test_info()->name();
-  const pid_t child = fork();
-  if (child == 0) {
-    setenv(kFrameFileVariable, path, 1);
-    const int devNull = open("/dev/null", O_WRONLY);
-    dup2(devNull, STDOUT_FILENO);
-    execl(self.c_str(), "starting_size_test", filter.c_str(), "-geometry", geometry.c_str(),
-          static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
+  support::Launch launch;
+  launch.program = "/proc/self/exe";
+  launch.argv = {"starting_size_test", filter, "-geometry", geometry};
+  launch.environment = support::environmentWith({std::string(kFrameFileVariable) + "=" + path});
+  launch.out = support::kDevNull;
+  support::ChildProcess child(launch);
+  child.wait();
+  const int status = child.status();
   Frame frame;
   std::ifstream file(path, std::ios::binary);
   file.read(reinterpret_cast<char*>(&frame.width), sizeof frame.width);

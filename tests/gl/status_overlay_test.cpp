@@ -18,21 +18,13 @@
 
 namespace {
 
-struct Rgb {
-  int r, g, b;
-  bool operator==(const Rgb& o) const { return r == o.r && g == o.g && b == o.b; }
-};
-
-std::ostream& operator<<(std::ostream& out, const Rgb& c) {
-  return out << "(" << c.r << "," << c.g << "," << c.b << ")";
-}
-
-// The window has no alpha channel worth asserting on, so colours compare without it.
+// The window has no alpha channel worth asserting on, so colours compare without it: Frame
+// reads every pixel as opaque.
 // clang-format off
-constexpr Rgb kBackground  = { 26,  26,  26};  // clear colour 0.1
-constexpr Rgb kPanel       = { 51,  51,  51};  // 0.2
-constexpr Rgb kStatusGreen = {153, 255, 153};  // 0.6, 1.0, 0.6
-constexpr Rgb kRateRed     = {230,  51,  51};  // 0.9, 0.2, 0.2
+constexpr Rgba kBackground  = { 26,  26,  26, 255};  // clear colour 0.1
+constexpr Rgba kPanel       = { 51,  51,  51, 255};  // 0.2
+constexpr Rgba kStatusGreen = {153, 255, 153, 255};  // 0.6, 1.0, 0.6
+constexpr Rgba kRateRed     = {230,  51,  51, 255};  // 0.9, 0.2, 0.2
 // clang-format on
 
 // Starting points of the six status lines, the mode line lowest.
@@ -50,9 +42,9 @@ class Frame {
   Frame() : width_(scene.windowWidth), height_(scene.windowHeight), pixels_(readBackBuffer()) {}
   int width() const { return width_; }
   int height() const { return height_; }
-  Rgb at(int x, int y) const {
+  Rgba at(int x, int y) const {
     const Rgba& p = pixels_[static_cast<size_t>(y) * width_ + x];
-    return {p.r, p.g, p.b};
+    return {p.r, p.g, p.b, 255};
   }
 
  private:
@@ -98,7 +90,7 @@ void expectOpaqueLayout(const Frame& frame) {
   int red = 0;
   for (int y = 0; y < frame.height(); ++y) {
     for (int x = 0; x < frame.width(); ++x) {
-      const Rgb c = frame.at(x, y);
+      const Rgba c = frame.at(x, y);
       const int line = statusLineAt(x, y);
       if (onPanel(x, y, frame.height())) {
         ASSERT_TRUE(c == kPanel || c == kRateRed) << c << " on the panel at " << x << "," << y;
@@ -167,7 +159,7 @@ TEST_F(StatusOverlay, LinesStartingAboveTheTopEdgeAreNotDrawn) {
           continue;
         }
         const int line = statusLineAt(x, y);
-        const Rgb expected = line >= 0 && line < c.linesDrawn ? tall.at(x, y) : kBackground;
+        const Rgba expected = line >= 0 && line < c.linesDrawn ? tall.at(x, y) : kBackground;
         ASSERT_EQ(low.at(x, y), expected) << "at " << x << "," << y;
       }
     }
@@ -187,12 +179,13 @@ TEST_F(StatusOverlay, BlendedPanelMixesWithWhatLiesBehind) {
     const Frame frame = drawAndRead();
     const int top = frame.height();
     // Right of the panel nothing but the clear colour lies behind it.
-    const Rgb behind = frame.at(150, top - 10);
+    const Rgba behind = frame.at(150, top - 10);
     ASSERT_EQ(behind, kBackground);
     const auto mix = [&](int panel, int back) {
-      return static_cast<int>(std::lround(0.75 * panel + c.behindWeight * back));
+      return static_cast<std::uint8_t>(std::lround(0.75 * panel + c.behindWeight * back));
     };
-    const Rgb expected{mix(kPanel.r, behind.r), mix(kPanel.g, behind.g), mix(kPanel.b, behind.b)};
+    const Rgba expected{mix(kPanel.r, behind.r), mix(kPanel.g, behind.g), mix(kPanel.b, behind.b),
+                        255};
     // Rows below and above the frame-rate text, edge to edge.
     for (const int y : {top - 16, top - 15, top - 4, top - 3}) {
       for (int x = 6; x <= 145; ++x) ASSERT_EQ(frame.at(x, y), expected) << "at " << x << "," << y;

@@ -47,7 +47,7 @@ void faceTheViewer() {
 
 using Texture = GlTest;
 
-TEST_F(Texture, StateAfterInitGraphics) {
+TEST_F(Texture, InitGraphicsBindsAFullMipmapChainThatRepeatsInDecalMode) {
   GLint bound = 0;
   gfx::glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
   EXPECT_NE(scene.textureId, 0u);

@@ -11,17 +11,18 @@
 #include "render/frame_rate.h"
 #include "scene/scene_state.h"
 #include "tests/gl/gl_test_support.h"
+#include "tests/support/wait_until.h"
 
 namespace {
 
 // Pumps the real window's events until the callback has seen the window go or come back.
 void pumpUntilHidden(int hidden) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (scene.windowHidden != hidden) {
-    ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "no window status came";
-    pumpEvents();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  support::waitUntil(
+      [&] {
+        pumpEvents();
+        return scene.windowHidden == hidden;
+      },
+      support::kPatience, hidden != 0 ? "the window status hidden" : "the window status shown");
 }
 
 class WindowStatus : public GlTest {
@@ -65,9 +66,8 @@ TEST_F(WindowStatus, ResumedBlockStartsLaterByTheTimeHidden) {
   scene.fpsIntervalStart = 1234;
   onWindowStatus(GLUT_HIDDEN);
   const std::uint32_t hiddenAt = scene.fpsPauseStart;
-  while (elapsedHundredths() == hiddenAt) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  support::waitUntil([&] { return elapsedHundredths() != hiddenAt; }, support::kPatience,
+                     "the clock to move on");
   onWindowStatus(GLUT_HIDDEN);  // unmapped, then iconified as well
   EXPECT_EQ(scene.fpsPauseStart, hiddenAt);
 

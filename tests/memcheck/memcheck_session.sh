@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# A short session of the real cubedemo under valgrind memcheck, driven by X events on a private
-# display: every mode on, each texture mode, the other keys, a resize, then the quit key.
-# Passes when the demo ends with its quit status and memcheck found nothing that is ours.
+# A short session of the real cubedemo under valgrind memcheck, driven by X events on $DISPLAY:
+# every mode on, each texture mode, the other keys, a resize, then the quit key. Passes when the
+# demo ends with its quit status and memcheck found nothing that is ours. ctest runs it through
+# private_display, on a display of its own.
 # Usage: memcheck_session.sh <cubedemo> <suppressions> <log file>
 set -euo pipefail
 demo=$1 suppressions=$2 log=$3
-. "$(dirname "$0")/../../scripts/common.sh"
 
 for tool in valgrind xdotool xwd; do
   command -v "$tool" >/dev/null || { echo "memcheck session: $tool is not installed" >&2; exit 2; }
@@ -15,12 +15,9 @@ VALGRIND_PID=
 grab=$(mktemp)
 cleanup() {
   [ -n "$VALGRIND_PID" ] && kill "$VALGRIND_PID" 2>/dev/null
-  stop_xvfb
   rm -f "$grab"
 }
 trap cleanup EXIT
-# A display of its own, so that no other test's keys or focus changes reach this window.
-start_xvfb
 
 # One rasteriser thread: valgrind runs one thread at a time, so llvmpipe's workers gain nothing.
 LP_NUM_THREADS=0 valgrind --tool=memcheck --error-exitcode=99 --keep-debuginfo=yes \

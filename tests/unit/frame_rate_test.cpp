@@ -62,7 +62,7 @@ constexpr BlockCase kBlockCases[] = {
 };
 // clang-format on
 
-TEST(CountFrame, FigureOfOneBlock) {
+TEST(CountFrame, FigureIsTenThousandOverTheBlocksHundredths) {
   for (const BlockCase& c : kBlockCases) {
     SCOPED_TRACE(testing::Message() << "start " << c.start << ", reading " << c.reading);
     scene = SceneState{};

@@ -80,7 +80,7 @@ KeyCommand expectedFor(Kind kind, int code) {
 
 }  // namespace
 
-TEST(KeyMapping, TableOfCases) {
+TEST(KeyMapping, BoundCodesAndTheirNeighboursMapAsListed) {
   for (const Case& c : kCases) {
     EXPECT_EQ(commandFor(c.kind, c.code), c.expected)
         << (c.kind == Kind::Ordinary ? "key " : "special key ") << c.code;

@@ -33,7 +33,7 @@ const TextureImage& image() {
 
 }  // namespace
 
-TEST(TextureImage, ChosenTexels) {
+TEST(TextureImage, SquaresAreDarkBlueOnGreyAndOpaqueOnlyInTheDisc) {
   // clang-format off
   struct Case { int x, y; Texel expected; const char* why; };
   constexpr Case kCases[] = {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace e2e {
+namespace support {
 
 // A close-on-exec pipe; a failure ends the test process.
 void makePipe(int fds[2]);
@@ -12,4 +12,4 @@ void makePipe(int fds[2]);
 // Appends whatever the pipe holds; false once it is closed.
 bool drain(int fd, std::string& into);
 
-}  // namespace e2e
+}  // namespace support

@@ -1,5 +1,5 @@
-// Pipe plumbing shared by the virtual display and the demo process.
-#include "tests/e2e/pipes.h"
+// Pipe plumbing shared by the private display and the demo process.
+#include "tests/support/pipes.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace e2e {
+namespace support {
 
 void makePipe(int fds[2]) {
   if (pipe2(fds, O_CLOEXEC) != 0) {
@@ -33,4 +33,4 @@ bool drain(int fd, std::string& into) {
   }
 }
 
-}  // namespace e2e
+}  // namespace support

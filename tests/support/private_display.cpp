@@ -1,0 +1,53 @@
+// Xvfb started with -displayfd, which has it write its display number and a newline on a pipe
+// once it accepts clients.
+#include "tests/support/private_display.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "tests/support/pipes.h"
+#include "tests/support/report.h"
+#include "tests/support/wait_until.h"
+
+namespace support {
+
+PrivateDisplay::PrivateDisplay() {
+  int ready[2];
+  makePipe(ready);
+  Launch launch;
+  launch.argv = {"Xvfb",      "-displayfd", std::to_string(ready[1]),
+                 "-screen",   "0",          "1280x1024x24",
+                 "-nolisten", "tcp"};
+  launch.in = launch.out = launch.err = kDevNull;
+  launch.kept = {ready[1]};
+  launch.endSignal = SIGTERM;
+  server_ = std::make_unique<ChildProcess>(launch);
+  close(ready[1]);
+  fcntl(ready[0], F_SETFL, O_NONBLOCK);
+
+  std::string number;
+  bool closed = false;
+  waitUntil(
+      [&] {
+        closed = !drain(ready[0], number);
+        return closed || number.find('\n') != std::string::npos;
+      },
+      kPatience, "Xvfb to give its display number");
+  close(ready[0]);
+  if (number.find('\n') == std::string::npos) {
+    if (closed) {
+      server_->wait();  // it closed the pipe as it ended
+      reportFailure(__FILE__, __LINE__,
+                    WIFEXITED(server_->status()) && WEXITSTATUS(server_->status()) == 127
+                        ? "Xvfb did not start: it is not installed"
+                        : "Xvfb ended before it took a display");
+    }
+    return;
+  }
+  name_ = ":" + number.substr(0, number.find('\n'));
+}
+
+PrivateDisplay::~PrivateDisplay() = default;
+
+}  // namespace support
