@@ -4,16 +4,11 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
-#include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <functional>
-#include <thread>
 
 namespace e2e {
 namespace {
@@ -95,23 +90,19 @@ WindowManager::WindowManager(const VirtualDisplay& display) {
   }
   close(config);
   configPath_ = path;
-  pid_ = fork();
-  if (pid_ == 0) {
-    prctl(PR_SET_PDEATHSIG, SIGTERM);
-    const int devNull = open("/dev/null", O_RDWR);
-    dup2(devNull, STDOUT_FILENO);
-    dup2(devNull, STDERR_FILENO);
-    setenv("DISPLAY", display.name().c_str(), 1);
-    execlp("openbox", "openbox", "--config-file", path, static_cast<char*>(nullptr));
-    _exit(127);
-  }
+  support::Launch launch;
+  launch.argv = {"openbox", "--config-file", path};
+  launch.environment = support::environmentWith({"DISPLAY=" + display.name()});
+  launch.out = launch.err = support::kDevNull;
+  launch.endSignal = SIGTERM;
+  openbox_ = std::make_unique<support::ChildProcess>(launch);
   if (display.x() == nullptr) {
     return;
   }
   // The tick only notices openbox ending before it got so far.
   bool ended = false;
   const bool ready = untilRootChangesTo(display.x(), kHangBound, Duration{200}, [&] {
-    ended = ended || waitpid(pid_, nullptr, WNOHANG) != 0;
+    ended = ended || openbox_->ended();
     return ended || managed(display.x());
   });
   if (!ready || ended) {
@@ -121,10 +112,7 @@ WindowManager::WindowManager(const VirtualDisplay& display) {
 }
 
 WindowManager::~WindowManager() {
-  if (pid_ > 0) {
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
-  }
+  openbox_.reset();  // stopped
   if (!configPath_.empty()) {
     unlink(configPath_.c_str());
   }
@@ -169,15 +157,12 @@ void map(Display* display, Window window) {
 }
 
 bool waitForMapState(Display* display, Window window, int state, Duration timeout) {
-  const auto deadline = Clock::now() + timeout;
-  XWindowAttributes attributes;
-  while (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != state) {
-    if (Clock::now() >= deadline) {
-      return false;
-    }
-    std::this_thread::sleep_for(Duration{20});
-  }
-  return true;
+  return waitUntil(
+      [&] {
+        XWindowAttributes attributes;
+        return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == state;
+      },
+      timeout, "map state " + std::to_string(state));
 }
 
 Place screenPlace(Display* display, Window window) {

@@ -4,10 +4,12 @@
 
 // First: it brings in GoogleTest before the X headers, whose macros would break it.
 #include "tests/e2e/demo_process.h"
+#include "tests/support/child_process.h"
 
 #include <X11/Xlib.h>
 #include <sys/types.h>
 
+#include <memory>
 #include <string>
 
 namespace e2e {
@@ -23,7 +25,7 @@ class WindowManager {
   WindowManager& operator=(const WindowManager&) = delete;
 
  private:
-  pid_t pid_ = -1;
+  std::unique_ptr<support::ChildProcess> openbox_;
   std::string configPath_;
 };
 

@@ -26,7 +26,7 @@ start_xvfb
 start=$(now)
 openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
-# The bound only catches a hang; the tests' own is the same (tests/support/wait_until.h, kHangBound).
+# The bound only catches a hang, as the tests' own (kHangBound in tests/support/wait_until.h).
 until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
   if ! kill -0 "$wm" 2>/dev/null || [ "$(since "$start")" -ge 90000 ]; then
     echo "openbox was not ready after $(since "$start") ms" >&2
