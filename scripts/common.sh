@@ -51,10 +51,12 @@ CLANG_PACKAGES=(clang)
 
 # Starts Xvfb on a display number it picks itself, and exports DISPLAY once it answers.
 # The caller stops it with stop_xvfb, from a trap, so that it goes on success and failure.
+# Its output goes nowhere: a server left behind must not hold the caller's stdout open (ctest
+# waits for a test's output to end).
 start_xvfb() {
   local ready
   ready=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$ready" 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$ready" >/dev/null 2>&1 &
   XVFB_PID=$!
   local waited=0
   until [ -s "$ready" ] && xdpyinfo -display ":$(cat "$ready")" >/dev/null 2>&1; do

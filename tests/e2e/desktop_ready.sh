@@ -14,10 +14,10 @@ fc-cache
 echo "fontconfig's cache: $(since "$start") ms"
 
 wm=
-cleanup() {
+cleanup() {  # not stopped by a failing step: openbox may have ended, and wait returns its status
   if [ -n "$wm" ]; then
-    kill "$wm" 2>/dev/null
-    wait "$wm" 2>/dev/null
+    kill "$wm" 2>/dev/null || true
+    wait "$wm" 2>/dev/null || true
   fi
   stop_xvfb
 }
