@@ -6,7 +6,6 @@
 #                before it, so that the two never take turns on one core
 #   BENCH_LP_THREADS=default: llvmpipe's own number of rasterizer threads, as users run it,
 #                and the benchmark not pinned, so that they have the other cores
-#   BUILD_DIR:   the build directory (default build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/common.sh
@@ -15,23 +14,24 @@ ensure_packages "${DEMO_PACKAGES[@]}" xvfb x11-utils
 
 benchmark=${1:-frame_rate}_bench
 [ $# -gt 0 ] && shift
-build=${BUILD_DIR:-build}
-cmake -S . -B "$build" -DCUBEDEMO_BENCH=ON >/dev/null
-cmake --build "$build" --target "$benchmark" -j "$(nproc)" >/dev/null
+build=build-bench
+cmake --preset bench >/dev/null
+cmake --build --preset bench --target "$benchmark" private_display -j "$(nproc)" >/dev/null
 
 cpus=$(nproc)
 cpu=${BENCH_CPU:-$((cpus - 1))}
 server_cpu=$(((cpu + cpus - 1) % cpus))
 
-trap stop_xvfb EXIT
-start_xvfb
-[ "$cpus" -gt 1 ] && taskset -cp "$server_cpu" "$XVFB_PID" >/dev/null
 where="on core $cpu of $cpus"
 [ "${BENCH_LP_THREADS:-0}" = default ] && where="unpinned with llvmpipe's default threads ($cpus cores)"
 echo "$benchmark $where, display server on core $server_cpu," \
   "$(date -u '+%Y-%m-%d %H:%M UTC')" >&2
+# The display server inherits the private display tool's core; the benchmark is given its own,
+# or all of them.
+display=("$build/tests/support/private_display")
+[ "$cpus" -gt 1 ] && display=(taskset -c "$server_cpu" "${display[@]}")
 if [ "${BENCH_LP_THREADS:-0}" = default ]; then
-  env -u LP_NUM_THREADS "$build/bench/$benchmark" "$@"
+  "${display[@]}" env -u LP_NUM_THREADS taskset -c "0-$((cpus - 1))" "$build/bench/$benchmark" "$@"
 else
-  LP_NUM_THREADS=0 taskset -c "$cpu" "$build/bench/$benchmark" "$@"
+  "${display[@]}" env LP_NUM_THREADS=0 taskset -c "$cpu" "$build/bench/$benchmark" "$@"
 fi

@@ -11,13 +11,13 @@ cd "$(dirname "$0")/.."
 
 ensure_packages "${DEMO_PACKAGES[@]}" xvfb x11-utils heaptrack
 frames=${1:-20000}
-cmake -S . -B build -DCUBEDEMO_BENCH=ON >/dev/null
-cmake --build build --target soak_bench -j "$(nproc)" >/dev/null
+cmake --preset bench >/dev/null
+cmake --build --preset bench --target soak_bench private_display -j "$(nproc)" >/dev/null
 
 out=$(mktemp -d)
-trap 'stop_xvfb; rm -rf "$out"' EXIT
-start_xvfb
-LP_NUM_THREADS=0 heaptrack -o "$out/soak" build/bench/soak_bench "$frames" >"$out/log" 2>&1 ||
+trap 'rm -rf "$out"' EXIT
+build-bench/tests/support/private_display env LP_NUM_THREADS=0 \
+  heaptrack -o "$out/soak" build-bench/bench/soak_bench "$frames" >"$out/log" 2>&1 ||
   { cat "$out/log" >&2; exit 1; }
 heaptrack_print -f "$out/soak.zst" --flamegraph-cost-type allocations -F "$out/stacks" >/dev/null
 

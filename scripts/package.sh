@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the Debian package: a Release build with Debian's hardening flags in build-release/,
-# packed by CPack into dist/cubedemo_<version>_<arch>.deb, then checked with lintian.
+# Builds the Debian package: a Release build with Debian's flags in build-package/ (the package
+# preset), packed by CPack into dist/cubedemo_<version>_<arch>.deb, then checked with lintian.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/common.sh
@@ -9,14 +9,14 @@ ensure_packages "${DEMO_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
 
 umask 022  # the modes of the staged files and folders are the package's
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all  # bindnow too, beyond the default set
-build="build-release"
+build=build-package
 flags() { dpkg-buildflags --get "$1"; }
 # On the command line, not from the environment, so that a changed flag reaches a cached build.
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release \
+cmake --preset package \
   -DCMAKE_C_FLAGS="$(flags CFLAGS) $(flags CPPFLAGS)" \
   -DCMAKE_CXX_FLAGS="$(flags CXXFLAGS) $(flags CPPFLAGS)" \
   -DCMAKE_EXE_LINKER_FLAGS="$(flags LDFLAGS)" >/dev/null
-cmake --build "$build" --target cubedemo -j "$(nproc)"
+cmake --build --preset package --target cubedemo -j "$(nproc)"
 rm -f "$build"/cubedemo_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds and runs the demo. With no display, it runs the demo on a virtual one for a few
-# seconds, switches some modes, and keeps screenshots of what it drew.
+# Builds and runs the demo (the demo preset, build-demo/). With no display, it runs the demo on a
+# private virtual one for a few seconds, switches some modes, and keeps screenshots of what it
+# drew (scripts/screenshots.sh).
 #   scripts/run.sh [demo arguments]  the demo; headless, screenshots in screenshots/
 #   scripts/run.sh --docs            always headless: the README's pictures in docs/, and the
 #                                    icons in packaging/icons/, cut from one more picture
@@ -8,9 +9,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/common.sh
 
-docs=
+session=()
 if [ "${1:-}" = --docs ]; then
-  docs=1
+  session=(--docs)
   shift
   unset DISPLAY
 fi
@@ -20,58 +21,13 @@ if [ -n "${DISPLAY:-}" ]; then
 else
   ensure_packages "${DEMO_PACKAGES[@]}" "${HEADLESS_PACKAGES[@]}"
 fi
-[ -f build/CMakeCache.txt ] || cmake -S . -B build >/dev/null
-cmake --build build --target cubedemo -j "$(nproc)"
-
+cmake --preset demo >/dev/null
 if [ -n "${DISPLAY:-}" ]; then
-  exec build/cubedemo "$@"
+  cmake --build --preset demo --target cubedemo -j "$(nproc)"
+  exec build-demo/cubedemo "$@"
 fi
 
-shots=$PWD/screenshots
-[ -z "$docs" ] || shots=$PWD/docs
-mkdir -p "$shots"
-rm -f "$shots"/*.png
-trap 'stop_xvfb' EXIT
-start_xvfb
-echo "No display: running the demo on the virtual display $DISPLAY" >&2
-
-build/cubedemo "$@" &
-demo=$!
-window=$(demo_window)
-# With no window manager, freeglut leaves the window at (-1, -1), partly off the screen.
-xdotool windowmove --sync "$window" 0 0
-xdotool windowfocus --sync "$window"
-
-shoot() {  # a name, then the keys to press before the picture
-  local name=$1 key
-  shift
-  for key in "$@"; do xdotool key "$key"; done
-  sleep 1
-  import -window "$window" "$shots/$name.png"
-  echo "$shots/$name.png"
-}
-# One mode at a time, from the plain cube; additive alpha shows only while blending is on.
-shoot plain
-shoot textured t
-shoot lit t l
-shoot blended l b
-shoot additive a
-if [ -n "$docs" ]; then
-  # For the icons: textured and lit, in a wider window that puts the cube clear of the overlay.
-  xdotool windowsize --sync "$window" 600 300
-  shoot icon a b l t >/dev/null
-fi
-xdotool key q
-status=0
-wait "$demo" || status=$?
-echo "The demo ended with status $status (1 is a normal quit). Screenshots are in $shots" >&2
-
-if [ -n "$docs" ]; then
-  # The cube without the overlay, its background made transparent.
-  for size in 48 128; do
-    convert "$shots/icon.png" -crop 280x280+160+10 +repage -fuzz 1% -transparent '#1a1a1a' \
-      -resize "${size}x${size}" -strip "packaging/icons/cubedemo-$size.png"
-    echo "$PWD/packaging/icons/cubedemo-$size.png"
-  done
-  rm "$shots/icon.png"
-fi
+cmake --build --preset demo --target cubedemo private_display -j "$(nproc)"
+echo "No display: running the demo on a private virtual display" >&2
+exec build-demo/tests/support/private_display scripts/screenshots.sh "${session[@]}" \
+  build-demo/cubedemo "$@"

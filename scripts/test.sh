@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Runs the format and lint gates, builds cubedemo with its tests and runs every test on a private
-# virtual display, then builds and runs the whole suite again under AddressSanitizer and
-# UndefinedBehaviorSanitizer. Fails when the gates or either run fail; all go ahead either way.
+# Runs the format and lint gates, builds cubedemo with its tests and runs every test (each that
+# needs a display starts a private one), then builds and runs the whole suite again under
+# AddressSanitizer and UndefinedBehaviorSanitizer. Fails when the gates or either run fail; all
+# go ahead either way.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/common.sh
@@ -16,15 +17,13 @@ echo
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$(nproc)"
 
-trap stop_xvfb EXIT
-start_xvfb
 ctest --preset default -j "$(nproc)" || failed+=("the tests as built")
 
 echo
 echo "== The tests again, under AddressSanitizer and UndefinedBehaviorSanitizer =="
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize -j "$(nproc)"
-# The build's tests carry the sanitizers' settings (tests/CMakeLists.txt).
+# The build's tests run through the sanitizers' launcher (tests/sanitizers/CMakeLists.txt).
 ctest --preset sanitize -j "$(nproc)" || failed+=("the tests under the sanitizers")
 
 for run in "${failed[@]}"; do

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Makes the end-to-end tests' desktop ready before they start, and says what that took:
 # fontconfig's cache, which openbox reads as it starts and builds where it is missing or out
-# of date, and one start of openbox on a virtual display, up to the moment it names itself on
-# the root window. ctest runs it first, as the setup of the e2e tests (tests/CMakeLists.txt).
+# of date, and one start of openbox on the display it is given (a private one, through
+# private_display), up to the moment it names itself on the root window. ctest runs it first,
+# as the setup of the e2e tests (tests/CMakeLists.txt).
 set -euo pipefail
 . "$(dirname "$0")/../../scripts/common.sh"
 
@@ -19,10 +20,8 @@ cleanup() {  # not stopped by a failing step: openbox may have ended, and wait r
     kill "$wm" 2>/dev/null || true
     wait "$wm" 2>/dev/null || true
   fi
-  stop_xvfb
 }
 trap cleanup EXIT
-start_xvfb
 start=$(now)
 openbox --sm-disable >/dev/null 2>&1 &
 wm=$!

@@ -2,7 +2,7 @@
 # Installs a build into a temporary prefix with cmake --install and checks what a user finds
 # there: exactly the binary, the manual page, the desktop entry and the icons, each in a state
 # that its readers accept, a binary hardened as a distribution's are, and an installed demo that
-# starts on a display and quits with 1.
+# starts on the display it is given (DISPLAY) and quits with 1.
 # Usage: install_check.sh <cmake> <build directory> <fortified|unfortified>
 #   fortified: the build optimises, so its C library calls must be the checked ones
 set -euo pipefail
@@ -14,11 +14,7 @@ for tool in xdotool man desktop-file-validate readelf; do
 done
 
 prefix=$(mktemp -d)
-cleanup() {
-  stop_xvfb
-  rm -rf "$prefix"
-}
-trap cleanup EXIT
+trap 'rm -rf "$prefix"' EXIT
 fail() {
   echo "install check: $*" >&2
   exit 1
@@ -63,7 +59,6 @@ for icon in "$prefix"/share/icons/hicolor/*/apps/cubedemo.png; do
   [ "$size" = "$folder" ] || fail "the icon in $folder/ is $size"
 done
 
-start_xvfb
 status=$(quit_status "$prefix/bin/cubedemo") || fail "the installed demo showed no window"
 [ "$status" -eq 1 ] || fail "the installed demo ended with $status, not the quit key's 1"
 echo "install check: $(echo "$installed" | wc -l) files installed, the demo quit with 1"
