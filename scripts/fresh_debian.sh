@@ -88,8 +88,14 @@ exec 9>&-
 mkdir "$work/root"
 tar -C "$work/root" --numeric-owner -xzf "$tarball"
 root=$work/root
+# The machine's network as the host sees it: names, resolver, and the certificate authorities
+# it trusts locally, which the system's ca-certificates takes in when a package brings it.
 cp /etc/hosts "$root/etc/hosts"
 cp --dereference /etc/resolv.conf "$root/etc/resolv.conf"
+if [ -d /usr/local/share/ca-certificates ]; then
+  mkdir -p "$root/usr/local/share/ca-certificates"
+  cp -r /usr/local/share/ca-certificates/. "$root/usr/local/share/ca-certificates/"
+fi
 # No daemons started from package scripts: they would outlive the command and hold its mounts.
 printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
 chmod 755 "$root/usr/sbin/policy-rc.d"
