@@ -88,13 +88,13 @@ exec 9>&-
 mkdir "$work/root"
 tar -C "$work/root" --numeric-owner -xzf "$tarball"
 root=$work/root
+# The machine's network as the host sees it: names, resolver, and the certificate authorities
+# it trusts locally, which the system's ca-certificates takes in when a package brings it.
 cp /etc/hosts "$root/etc/hosts"
 cp --dereference /etc/resolv.conf "$root/etc/resolv.conf"
-# The host's own certificate authorities, which its network may need for HTTPS (npm's registry),
-# as it needs resolv.conf for names; ca-certificates takes them in once a package brings it.
 if [ -d /usr/local/share/ca-certificates ]; then
   mkdir -p "$root/usr/local/share/ca-certificates"
-  cp -R /usr/local/share/ca-certificates/. "$root/usr/local/share/ca-certificates/"
+  cp -r /usr/local/share/ca-certificates/. "$root/usr/local/share/ca-certificates/"
 fi
 # No daemons started from package scripts: they would outlive the command and hold its mounts.
 printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"

@@ -15,20 +15,23 @@ fc-cache
 echo "fontconfig's cache: $(since "$start") ms"
 
 wm=
+log=$(mktemp)
 cleanup() {  # not stopped by a failing step: openbox may have ended, and wait returns its status
   if [ -n "$wm" ]; then
     kill "$wm" 2>/dev/null || true
     wait "$wm" 2>/dev/null || true
   fi
+  rm -f "$log"
 }
 trap cleanup EXIT
 start=$(now)
-openbox --sm-disable >/dev/null 2>&1 &
+openbox --sm-disable >"$log" 2>&1 &
 wm=$!
 # The bound only catches a hang, as the tests' own (kHangBound in tests/support/wait_until.h).
 until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
   if ! kill -0 "$wm" 2>/dev/null || [ "$(since "$start")" -ge 90000 ]; then
-    echo "openbox was not ready after $(since "$start") ms" >&2
+    echo "openbox was not ready after $(since "$start") ms; it said:" >&2
+    cat "$log" >&2
     exit 1
   fi
   sleep 0.05
