@@ -7,10 +7,11 @@ cd "$(dirname "$0")/.."
 
 ensure_packages cmake make g++-mingw-w64-x86-64 mingw-w64-tools
 build="build-windows-release"
-scripts/windows_freeglut.sh "$build" >/dev/null
+# The freeglut.dll that the tests ran with (scripts/windows_test.sh), built once.
+scripts/windows_freeglut.sh build-windows >/dev/null
 umask 022
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
-  -DCMAKE_BUILD_TYPE=Release >/dev/null
+  -DCMAKE_BUILD_TYPE=Release -DCUBEDEMO_FREEGLUT_DIR="$PWD/build-windows/freeglut" >/dev/null
 cmake --build "$build" --target cubedemo -j "$(nproc)"
 rm -f "$build"/cubedemo-*-win64.zip
 (cd "$build" && cpack -G ZIP >/dev/null)

@@ -41,8 +41,8 @@ echo "== The end-to-end tests, cubedemo.exe under Wine =="
 # - the start without an X display, and the Debian install tree;
 # - a window unmapped by another X client, which Windows has no form of (the minimised window,
 #   through openbox, stays in);
-# - the -geometry place: Windows places a window by its frame's corner, freeglut's Windows code
-#   with it, and the frame's measures are the window system's (Wine's own here);
+# - the -geometry place as X has it: Windows places a window by its frame's corner
+#   (e2e_windows/windows_geometry_test.cpp checks it so);
 # - the start with all three standard descriptors closed: Wine's Unix side opens its own files
 #   on them before the program runs, and the program's stdout then writes into Wine's server
 #   socket. Windows has no such descriptors; the start without stdout stays in.

@@ -25,6 +25,23 @@ start_wine() {
   # error when that device cannot be opened. DISPLAY is the name of the primary display, whose
   # measures freeglut takes then, the ones a Windows program without DISPLAY gets.
   wine reg add 'HKCU\Environment' /v DISPLAY /t REG_SZ /d DISPLAY /f >/dev/null
+  # The desktop's own process, on this display: left to itself, Wine starts it with the first
+  # window of a program, on that program's display, which a test then takes away with it.
+  wine explorer.exe /desktop >/dev/null 2>&1 &
+  local waited=0
+  until prefix_runs 'explorer.exe' || [ $waited -ge 100 ]; do
+    sleep 0.1
+    waited=$((waited + 1))
+  done
+}
+
+# Whether a process of this prefix runs the Windows program named $1.
+prefix_runs() {
+  local pid
+  for pid in $(pgrep -f "\\\\$1"); do
+    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" && return 0
+  done
+  return 1
 }
 
 stop_wine() {

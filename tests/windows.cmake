@@ -38,13 +38,18 @@ function(add_windows_tests folder)
     endif()
     add_executable(${name} ${source})
     target_link_libraries(${name} PRIVATE ${ARGN})
+    set(label ${folder})
+    if(folder STREQUAL "windows")
+      set(label unit)  # the Windows forms of unit tests
+    endif()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                         PROPERTIES TIMEOUT 120 LABELS ${folder})
+                         PROPERTIES TIMEOUT 120 LABELS ${label})
   endforeach()
 endfunction()
 
 add_windows_tests(unit cubedemo_core cubedemo_streams GTest::gtest_main)
 add_windows_tests(gl gl_test_support)
+add_windows_tests(windows cubedemo_streams GTest::gtest_main)
 
 # The composed overlay text on softpipe too, with the same sizes left out as on Linux
 # (tests/CMakeLists.txt); Mesa runs on the Unix side of Wine and reads the same variable.

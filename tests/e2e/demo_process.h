@@ -34,13 +34,13 @@ constexpr char kBanner[] =
     "Q or [Esc] to quit; OpenGL window must have focus for input.\n";
 
 struct DemoOptions {
+  std::string program;            // a copy to start in place of the built one; empty for that
   std::string display;            // DISPLAY for the demo; empty leaves it unset
   std::string libraryDir;         // put in front of LD_LIBRARY_PATH when not empty
   std::string workDir;            // the demo's working directory; empty keeps ours
   std::vector<std::string> args;  // after argv[0]
   std::vector<int> closed;        // standard descriptors (0, 1, 2) it starts without
   int stackKiB = 0;               // the stack limit, as ulimit -s sets it; 0 keeps ours
-  std::string program;            // a copy to start in place of the built one; empty for that
 };
 
 class DemoProcess {
