@@ -12,8 +12,9 @@ foreach(target cubedemo_core cubedemo_streams)
   list(TRANSFORM sources REPLACE "^app/standard_streams\\.cpp$" "app/standard_streams_windows.cpp")
   set_property(TARGET ${target} PROPERTY SOURCES ${sources})
 endforeach()
-# Headers only: freeglut.dll is opened at run time, as libglut is on Linux.
-target_include_directories(cubedemo_core SYSTEM PUBLIC ${CUBEDEMO_FREEGLUT_DIR}/include)
+# Headers only: freeglut.dll is opened at run time, as libglut is on Linux. The logic library
+# takes GLUT's key codes from them.
+target_include_directories(cubedemo_logic SYSTEM PUBLIC ${CUBEDEMO_FREEGLUT_DIR}/include)
 
 set(CUBEDEMO_FREEGLUT_DLL ${CUBEDEMO_FREEGLUT_DIR}/bin/freeglut.dll)
 add_custom_command(TARGET cubedemo POST_BUILD
