@@ -19,8 +19,15 @@ set(CMAKE_CROSSCOMPILING_EMULATOR
     "WINEDLLOVERRIDES=winemenubuilder.exe=d\\;winedbg.exe=d" ${CUBEDEMO_WINE})
 file(COPY ${CUBEDEMO_FREEGLUT_DLL} DESTINATION ${CMAKE_CURRENT_BINARY_DIR})
 
+# Of the shared harness, the gl tests' one wait and its report; the rest starts processes and
+# displays the POSIX way, from the Linux side.
+add_library(harness STATIC support/wait_until.cpp)
+target_include_directories(harness PUBLIC ${PROJECT_SOURCE_DIR})
+add_library(report_as_test_failure OBJECT support/report_as_test_failure.cpp)
+target_link_libraries(report_as_test_failure PUBLIC harness GTest::gtest)
+
 add_library(gl_test_support STATIC gl/gl_test_support.cpp)
-target_link_libraries(gl_test_support PUBLIC cubedemo_core GTest::gtest)
+target_link_libraries(gl_test_support PUBLIC cubedemo_core harness GTest::gtest)
 
 # M_PI, which MinGW's headers give a strict C++17 build only when asked.
 add_compile_definitions(_USE_MATH_DEFINES)
@@ -47,8 +54,8 @@ function(add_windows_tests folder)
   endforeach()
 endfunction()
 
-add_windows_tests(unit cubedemo_core cubedemo_streams GTest::gtest_main)
-add_windows_tests(gl gl_test_support)
+add_windows_tests(unit cubedemo_logic cubedemo_streams GTest::gtest_main)
+add_windows_tests(gl gl_test_support report_as_test_failure)
 add_windows_tests(windows cubedemo_streams GTest::gtest_main)
 
 # The composed overlay text on softpipe too, with the same sizes left out as on Linux

@@ -105,9 +105,6 @@ WindowManager::WindowManager(const VirtualDisplay& display) {
     ended = ended || openbox_->ended();
     return ended || managed(display.x());
   });
-  if (ended) {
-    pid_ = -1;  // reaped: the number may be another process's by now
-  }
   if (!ready || ended) {
     ADD_FAILURE() << "openbox " << (ended ? "ended before it was" : "was not")
                   << " ready to manage windows";

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "app/gl_setup.h"
-#include "app/scene_state.h"
 #include "app/window.h"
 #include "gfx/gl_api.h"
 #include "input/keyboard.h"
 #include "render/frame.h"
+#include "scene/scene_state.h"
 
 namespace {
 
@@ -48,16 +48,12 @@ constexpr Step kSteps[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
-  createWindow(&argc, argv, "cubedemo frame session");
-  if (argc != 2) {
+  openWindow(&argc, argv, "cubedemo frame session",
+             {ignoreRedisplay, nullptr, recordingReshape, onKey, onSpecialKey});
+  if (argc != 2) {  // what GLUT left of the command line
     std::fprintf(stderr, "usage: frame_session [GLUT options] FILE\n");
     return 2;
   }
-  gfx::glutDisplayFunc(ignoreRedisplay);
-  gfx::glutReshapeFunc(recordingReshape);
-  gfx::glutKeyboardFunc(onKey);
-  gfx::glutSpecialFunc(onSpecialKey);
-  initGraphics(scene.windowWidth, scene.windowHeight);
   for (int i = 0; i < 100000 && !reshaped; ++i) gfx::glutMainLoopEvent();
 
   std::FILE* out = std::fopen(argv[1], "wb");

@@ -15,7 +15,9 @@
 #include "render/frame.h"
 #include "render/status_overlay.h"
 #include "scene/scene_state.h"
+#ifndef _WIN32
 #include "tests/support/private_display.h"
+#endif
 #include "tests/support/wait_until.h"
 
 namespace {
@@ -36,7 +38,9 @@ void ignoreRedisplay() {}
 
 // Started by the first window when the test program finds no DISPLAY; its child processes,
 // death tests among them, find DISPLAY set to it and share it.
+#ifndef _WIN32
 std::unique_ptr<support::PrivateDisplay> privateDisplay;
+#endif
 
 template <typename Done>
 void pumpUntil(Done done, const char* what) {
@@ -70,12 +74,15 @@ void WindowEnvironment::SetUp() {
   if (scene.windowId != 0) {
     return;  // GoogleTest sets environments up again for each repeat only if asked to
   }
+#ifndef _WIN32
+  // A Windows build runs under Wine, on the display that Wine was started on.
   const char* display = std::getenv("DISPLAY");
   if (display == nullptr || *display == '\0') {
     privateDisplay = std::make_unique<support::PrivateDisplay>();
     ASSERT_FALSE(privateDisplay->name().empty());
     setenv("DISPLAY", privateDisplay->name().c_str(), 1);
   }
+#endif
   openWindow(argc_, argv_, "cubedemo tests", {ignoreRedisplay, nullptr, recordingReshape});
   pumpUntil([] { return windowSeen.width > 0; }, "the window to be mapped");
   gfx::glMatrixMode(GL_MODELVIEW);
