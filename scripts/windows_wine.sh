@@ -16,15 +16,23 @@ wine_environment() {
 # so ctest would wait for it; a persistent one started here holds no test's pipes.
 start_wine() {
   mkdir -p "$WINEPREFIX"
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    wineserver -p
+    wine wineboot -i >/dev/null 2>&1
+    wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null
+    # Wine hands Windows programs the Unix environment, DISPLAY too, which Windows has not got;
+    # freeglut for Windows reads DISPLAY as the name of a display device and warns on standard
+    # error when that device cannot be opened. DISPLAY is the name of the primary display,
+    # whose measures freeglut takes then, the ones a Windows program without DISPLAY gets.
+    wine reg add 'HKCU\Environment' /v DISPLAY /t REG_SZ /d DISPLAY /f >/dev/null
+    # The new prefix's first processes come and go for a minute after; a start in that time can
+    # wait ten seconds for the desktop's process. Started again, the prefix is settled.
+    wineserver -k
+    wineserver -w
+  fi
   wineserver -p
   WINE_STARTED=1
-  wine wineboot -i >/dev/null 2>&1
-  wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null
-  # Wine hands Windows programs the Unix environment, DISPLAY too, which Windows has not got;
-  # freeglut for Windows reads DISPLAY as the name of a display device and warns on standard
-  # error when that device cannot be opened. DISPLAY is the name of the primary display, whose
-  # measures freeglut takes then, the ones a Windows program without DISPLAY gets.
-  wine reg add 'HKCU\Environment' /v DISPLAY /t REG_SZ /d DISPLAY /f >/dev/null
+  wine wineboot >/dev/null 2>&1
   # The desktop's own process, on this display: left to itself, Wine starts it with the first
   # window of a program, on that program's display, which a test then takes away with it.
   wine explorer.exe /desktop >/dev/null 2>&1 &
