@@ -6,27 +6,31 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/common.sh
 . scripts/windows_wine.sh
-
-ensure_packages "${DEMO_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
+e2e=build-windows-e2e
 jobs=$(nproc)
 
-scripts/windows_freeglut.sh build-windows >/dev/null
-cmake --preset windows >/dev/null
-cmake --build --preset windows -j "$jobs"
+if [ "${1:-}" != --on-private-display ]; then
+  ensure_packages "${DEMO_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
 
-e2e=build-windows-e2e
-cmake -S . -B "$e2e" -DCUBEDEMO_TESTS=ON \
-  -DCUBEDEMO_WINDOWS_EXE="$PWD/build-windows/cubedemo.exe" \
-  -DCUBEDEMO_WINDOWS_FAILING_GLU="$PWD/build-windows/tests/failing_glu/glu32.dll" \
-  -DCUBEDEMO_WINDOWS_FRAME_SESSION="$PWD/build-windows/tests/frame_session.exe" >/dev/null
-targets=()
-for source in tests/e2e/*_test.cpp tests/e2e_windows/*_test.cpp; do
-  targets+=("$(basename "$source" .cpp)")
-done
-cmake --build "$e2e" -j "$jobs" --target "${targets[@]}"
+  scripts/windows_freeglut.sh build-windows >/dev/null
+  cmake --preset windows >/dev/null
+  cmake --build --preset windows -j "$jobs"
 
-trap 'stop_wine; stop_xvfb' EXIT
-start_xvfb
+  cmake -S . -B "$e2e" -DCUBEDEMO_TESTS=ON \
+    -DCUBEDEMO_WINDOWS_EXE="$PWD/build-windows/cubedemo.exe" \
+    -DCUBEDEMO_WINDOWS_FAILING_GLU="$PWD/build-windows/tests/failing_glu/glu32.dll" \
+    -DCUBEDEMO_WINDOWS_FRAME_SESSION="$PWD/build-windows/tests/frame_session.exe" >/dev/null
+  targets=()
+  for source in tests/e2e/*_test.cpp tests/e2e_windows/*_test.cpp; do
+    targets+=("$(basename "$source" .cpp)")
+  done
+  targets+=(private_display)
+  cmake --build "$e2e" -j "$jobs" --target "${targets[@]}"
+  # The rest on a display of its own, which private_display stops at the end.
+  exec "$e2e/tests/support/private_display" "$0" --on-private-display
+fi
+
+trap stop_wine EXIT
 wine_environment build-windows
 start_wine
 
@@ -48,7 +52,8 @@ echo "== The end-to-end tests, cubedemo.exe under Wine =="
 #   socket. Windows has no such descriptors; the start without stdout stays in.
 # Wine keeps one foreground window for the whole prefix, where each test's display has its own,
 # so the tests that type into a window run one at a time.
-excluded='ExitStatus\.StatusAndOutput/(NoGlLibrary|MipmapBuildFails)|^NoDisplay\.|^install_tree$'
+excluded='ExitStatus\.EachWayOfEndingGivesItsStatusAndExactOutput/(NoGlLibrary|MipmapBuildFails)'
+excluded+='|^NoDisplay\.|^install_tree$'
 excluded+='|HiddenWindow\.SleepsWhileHiddenAndDrawsOnceShown/Unmapped|^Options/Geometry\.'
 excluded+='|ClosedStreams\.DrawAndQuitAsFromATerminal/WithoutAllThree'
 ctest --test-dir "$e2e" -L e2e -E "$excluded" --output-on-failure ||
