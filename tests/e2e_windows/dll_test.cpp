@@ -40,7 +40,7 @@ const DllCase kDllCases[] = {
 
 class WindowsDlls : public testing::TestWithParam<DllCase> {};
 
-TEST_P(WindowsDlls, StatusAndOutput) {
+TEST_P(WindowsDlls, MissingOrFailingDllGivesItsStatusAndExactOutput) {
   const DllCase& c = GetParam();
   char dirTemplate[] = "/tmp/cubedemo-windows-XXXXXX";
   ASSERT_NE(mkdtemp(dirTemplate), nullptr);
