@@ -7,7 +7,13 @@ include(CheckCXXCompilerFlag)
 include(CheckLinkerFlag)
 include(CheckPIESupported)
 
-foreach(flag -fstack-protector-strong -fstack-clash-protection)
+set(compile_flags -fstack-protector-strong)
+# Not for Windows: GCC 12 for MinGW-w64 takes -fstack-clash-protection and then fails inside on
+# some functions' Windows unwind information (an internal compiler error).
+if(NOT WIN32)
+  list(APPEND compile_flags -fstack-clash-protection)
+endif()
+foreach(flag ${compile_flags})
   string(MAKE_C_IDENTIFIER "cubedemo_has${flag}" c_result)
   string(MAKE_C_IDENTIFIER "cubedemo_has_cxx${flag}" cxx_result)
   check_c_compiler_flag(${flag} ${c_result})

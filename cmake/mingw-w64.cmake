@@ -14,7 +14,3 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # The C++ runtime, libgcc and winpthread linked in, so that only freeglut.dll goes beside an exe;
 # the C runtime is Windows' own msvcrt.dll, which freeglut.dll uses too.
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
-# GCC 12 for MinGW-w64 takes -fstack-clash-protection and then fails inside on some functions'
-# Windows unwind information (an internal compiler error); the hardening checks find it not taken.
-set(cubedemo_has_fstack_clash_protection OFF)
-set(cubedemo_has_cxx_fstack_clash_protection OFF)
