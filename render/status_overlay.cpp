@@ -13,9 +13,20 @@ OverlayText overlayText = OverlayText::Composed;
 
 namespace {
 
-void setColour(const TextColour& c) {
-  gfx::glColor4f(c.r, c.g, c.b, c.a);
-}
+// The current colour, set only when the next line or the panel asks for another: the six status
+// lines share one, so it goes to GL once for all of them.
+class Colour {
+ public:
+  void set(const TextColour* c) {
+    if (c != current_) {
+      gfx::glColor4f(c->r, c->g, c->b, c->a);
+      current_ = c;
+    }
+  }
+
+ private:
+  const TextColour* current_ = nullptr;
+};
 
 // Saves the projection and replaces it with one unit a pixel, the origin at the window's
 // bottom-left corner and y growing upward; GL_PROJECTION stays current.
@@ -42,8 +53,8 @@ void emitPanel(const OverlayLayout& layout) {
 
 // Colour and starting point are latched by GL at glRasterPos2f; a start outside the window
 // makes the raster position invalid and GL then draws none of the line.
-void writeLine(const OverlayLine& line, bool withText) {
-  setColour(*line.colour);
+void writeLine(const OverlayLine& line, bool withText, Colour& colour) {
+  colour.set(line.colour);
   if (!withText) {
     return;
   }
@@ -55,15 +66,16 @@ void writeLine(const OverlayLine& line, bool withText) {
 }
 
 void drawGlyphByGlyph(const OverlayLayout& layout, bool withText) {
+  Colour colour;
   for (const OverlayLine& line : layout.statusLines) {
-    writeLine(line, withText);
+    writeLine(line, withText, colour);
   }
   enterPanelFrame(layout);
-  setColour(*layout.panelColour);
+  colour.set(layout.panelColour);
   gfx::glBegin(GL_QUADS);
   emitPanel(layout);
   gfx::glEnd();
-  writeLine(layout.frameRateLine, withText);
+  writeLine(layout.frameRateLine, withText, colour);
 }
 
 // --- Composed from the captured font -------------------------------------------------------
@@ -106,11 +118,12 @@ void drawComposed(const OverlayLayout& layout) {
 
   // The status lines are sent in the panel's frame too, so that their quads and the panel's
   // share one glBegin.
+  Colour colour;
   const auto statusText = [&](GlyphPart part) {
     for (int i = 0; i < kStatusLineCount; ++i) {
       if (drawn.statusLines[i]) {
         const OverlayLine& line = layout.statusLines[i];
-        setColour(*line.colour);
+        colour.set(line.colour);
         emitCapturedText(line.text, line.length, line.x - layout.panelOriginX,
                          line.y - layout.panelOriginY, part);
       }
@@ -128,9 +141,9 @@ void drawComposed(const OverlayLayout& layout) {
   gfx::glEnd();
   gfx::glBegin(GL_QUADS);
   statusText(GlyphPart::Quads);
-  setColour(*layout.panelColour);
+  colour.set(layout.panelColour);
   emitPanel(layout);
-  setColour(*frameRate.colour);
+  colour.set(frameRate.colour);
   frameRateText(GlyphPart::Quads);
   gfx::glEnd();
   gfx::glBegin(GL_LINES);
