@@ -21,17 +21,17 @@ namespace {
 // The printable ASCII characters. Each is drawn for capture in a cell of its own: Helvetica 12
 // reaches 3 pixels below the pen, 8 above it and 11 right.
 // clang-format off
-constexpr int kFirstGlyph   = ' ';
-constexpr int kGlyphCount   = '~' - ' ' + 1;
-constexpr int kCellSize     = 24;
-constexpr int kCellColumns  = 12;
-constexpr int kCellRows     = (kGlyphCount + kCellColumns - 1) / kCellColumns;
-constexpr int kCaptureWidth = kCellSize * kCellColumns;  // 288: every row packs without padding
-constexpr int kCaptureHeight  = kCellSize * kCellRows;
-constexpr int kPenX         = 6;                         // the pen's place in its cell
-constexpr int kPenY         = 8;
-constexpr int kMaxRects     = 2048;                      // the font takes under 1200 runs
-constexpr CellGrid kGrid    = {kCellSize, kCellColumns, kPenX, kPenY};
+constexpr int kFirstGlyph    = ' ';
+constexpr int kGlyphCount    = '~' - ' ' + 1;
+constexpr int kCellSize      = 24;
+constexpr int kCellColumns   = 12;
+constexpr int kCellRows      = (kGlyphCount + kCellColumns - 1) / kCellColumns;
+constexpr int kCaptureWidth  = kCellSize * kCellColumns;  // 288: every row packs without padding
+constexpr int kCaptureHeight = kCellSize * kCellRows;
+constexpr int kPenX          = 6;                         // the pen's place in its cell
+constexpr int kPenY          = 8;
+constexpr int kMaxRects      = 2048;                      // the font takes under 1200 runs
+constexpr CellGrid kGrid     = {kCellSize, kCellColumns, kPenX, kPenY};
 // clang-format on
 
 Glyph glyphs[kGlyphCount];
