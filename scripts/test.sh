@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
-# Runs the format and lint gates, builds cubedemo with its tests and runs every test (each that
-# needs a display starts a private one), then builds and runs the whole suite again under
-# AddressSanitizer and UndefinedBehaviorSanitizer. Fails when the gates or either run fail; all
-# go ahead either way.
+# Runs the format and lint gates, builds cubedemo with its tests and runs every test on private
+# displays, then builds and runs the whole suite again under AddressSanitizer and
+# UndefinedBehaviorSanitizer. Fails when the gates or either run fail; all go ahead either way.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/common.sh
@@ -17,14 +16,18 @@ echo
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$(nproc)"
 
-ctest --preset default -j "$(nproc)" || failed+=("the tests as built")
+# The gl test programs would each start a display of their own without one; a shared one saves
+# a third of their time. The end-to-end tests start their own in any case.
+build/tests/support/private_display ctest --preset default -j "$(nproc)" ||
+  failed+=("the tests as built")
 
 echo
 echo "== The tests again, under AddressSanitizer and UndefinedBehaviorSanitizer =="
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize -j "$(nproc)"
 # The build's tests run through the sanitizers' launcher (tests/sanitizers/CMakeLists.txt).
-ctest --preset sanitize -j "$(nproc)" || failed+=("the tests under the sanitizers")
+build-sanitize/tests/support/private_display ctest --preset sanitize -j "$(nproc)" ||
+  failed+=("the tests under the sanitizers")
 
 for run in "${failed[@]}"; do
   echo "Failed: $run" >&2
