@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <ostream>
 #include <vector>
@@ -55,6 +56,22 @@ void pumpEvents();
 
 // One integer of GL state, such as GL_MATRIX_MODE.
 int queryInteger(unsigned name);
+
+// The GL state that the frame, the overlay, the keys and the captured font's proof set or put
+// back, read in one go. A test compares two snapshots, or a snapshot with one it has changed to
+// what it expects, with ==; a failure prints every field of both.
+struct GlState {
+  bool texture2d, lighting, depthTest, blend;  // enabled
+  int matrixMode, projectionDepth, modelviewDepth;
+  int textureBinding, envMode, minFilter, blendSrc, blendDst, unpackAlignment;
+  std::array<float, 4> colour;
+  std::array<float, 16> projection, modelview;
+
+  static GlState read();
+  bool operator==(const GlState& o) const;
+  bool operator!=(const GlState& o) const { return !(*this == o); }
+};
+void PrintTo(const GlState& state, std::ostream* out);
 
 // The ordinary key codes that quit: Escape, Q and q.
 constexpr unsigned char kQuitKeys[] = {27, 'Q', 'q'};
