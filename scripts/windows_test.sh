@@ -27,7 +27,7 @@ if [ "${1:-}" != --on-private-display ]; then
   targets+=(private_display)
   cmake --build "$e2e" -j "$jobs" --target "${targets[@]}"
   # The rest on a display of its own, which private_display stops at the end.
-  exec "$e2e/tests/support/private_display" "$0" --on-private-display
+  exec "$e2e/tools/private_display" "$0" --on-private-display
 fi
 
 trap stop_wine EXIT
