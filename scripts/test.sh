@@ -8,7 +8,6 @@ cd "$(dirname "$0")/.."
 
 ensure_packages "${DEMO_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${LINT_PACKAGES[@]}"
 
-failed=()
 echo "== Format and lint gates =="
 scripts/lint.sh || failed+=("the format and lint gates")
 echo
@@ -29,7 +28,4 @@ cmake --build --preset sanitize -j "$(nproc)"
 build-sanitize/tools/private_display ctest --preset sanitize -j "$(nproc)" ||
   failed+=("the tests under the sanitizers")
 
-for run in "${failed[@]}"; do
-  echo "Failed: $run" >&2
-done
-[ ${#failed[@]} -eq 0 ]
+report_failed
