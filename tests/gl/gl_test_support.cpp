@@ -157,15 +157,24 @@ std::vector<Rgba> frameDrawnWith(OverlayText how) {
   return readBackBuffer();
 }
 
-bool isQuitKey(int code) {
-  return std::find(std::begin(kQuitKeys), std::end(kQuitKeys), code) != std::end(kQuitKeys);
+void send(Key key, int times) {
+  for (int i = 0; i < times; ++i) {
+    if (key.kind == Key::Ordinary) {
+      onKey(static_cast<unsigned char>(key.code), 0, 0);
+    } else {
+      onSpecialKey(key.code, 0, 0);
+    }
+  }
 }
 
-std::vector<int> glutSpecialCodes() {
-  std::vector<int> codes;
-  for (int code = GLUT_KEY_F1; code <= GLUT_KEY_F12; ++code) codes.push_back(code);
-  for (int code = GLUT_KEY_LEFT; code <= GLUT_KEY_SUPER_R; ++code) codes.push_back(code);
-  return codes;
+std::string printedBy(Key key) {
+  testing::internal::CaptureStdout();
+  send(key);
+  return testing::internal::GetCapturedStdout();
+}
+
+bool isQuitKey(Key key) {
+  return std::find(std::begin(kQuitKeys), std::end(kQuitKeys), key) != std::end(kQuitKeys);
 }
 
 GlState GlState::read() {

@@ -8,10 +8,12 @@
 #include <array>
 #include <cstdint>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "render/status_overlay.h"
 #include "scene/scene_state.h"
+#include "tests/support/key.h"
 
 // SetUp puts back what a fresh start has once initGraphics has run: the scene state's
 // initial values (the window and texture identifiers kept), a 300 by 300 window whose
@@ -73,10 +75,11 @@ struct GlState {
 };
 void PrintTo(const GlState& state, std::ostream* out);
 
-// The ordinary key codes that quit: Escape, Q and q.
-constexpr unsigned char kQuitKeys[] = {27, 'Q', 'q'};
-bool isQuitKey(int code);
+// Sends a key to the keyboard callbacks, as GLUT does when it is typed, `times` times over.
+void send(Key key, int times = 1);
+// What sending it once writes on standard output.
+std::string printedBy(Key key);
 
-// Every special code GLUT can report: the function keys, the arrow and page keys with Home,
-// End and Insert, and freeglut's extras from Num Lock to the Super keys.
-std::vector<int> glutSpecialCodes();
+// The keys that quit: Escape, Q and q.
+constexpr Key kQuitKeys[] = {key(27), key('Q'), key('q')};
+bool isQuitKey(Key key);
