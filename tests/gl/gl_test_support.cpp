@@ -150,6 +150,24 @@ std::ostream& operator<<(std::ostream& out, const Rgba& pixel) {
   return out << "(" << int{pixel.r} << ", " << int{pixel.g} << ", " << int{pixel.b} << ")";
 }
 
+testing::AssertionResult samePixels(const std::vector<Rgba>& a, const std::vector<Rgba>& b) {
+  if (a.size() != b.size()) {
+    return testing::AssertionFailure() << a.size() << " pixels against " << b.size();
+  }
+  int differing = 0, first = -1;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (!(a[i] == b[i])) {
+      first = differing++ == 0 ? static_cast<int>(i) : first;
+    }
+  }
+  if (differing == 0) {
+    return testing::AssertionSuccess();
+  }
+  return testing::AssertionFailure()
+         << differing << " pixels differ; the first at (" << first % scene.windowWidth << ", "
+         << first / scene.windowWidth << "): " << a[first] << " against " << b[first];
+}
+
 std::vector<Rgba> frameDrawnWith(OverlayText how) {
   overlayText = how;
   gfx::glMatrixMode(GL_MODELVIEW);

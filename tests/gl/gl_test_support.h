@@ -46,6 +46,9 @@ std::ostream& operator<<(std::ostream& out, const Rgba& pixel);
 Rgba pixelAt(int x, int y);
 std::vector<Rgba> readBackBuffer();  // the whole window, bottom row first
 
+// Whether two whole-window pictures are the same; if not, how many pixels differ, and the first.
+testing::AssertionResult samePixels(const std::vector<Rgba>& a, const std::vector<Rgba>& b);
+
 // The back buffer of one frame drawn with the overlay's text drawn `how`.
 std::vector<Rgba> frameDrawnWith(OverlayText how);
 

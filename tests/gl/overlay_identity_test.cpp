@@ -49,24 +49,6 @@ void applyState(const OverlayState& state) {
   setScene(next);
 }
 
-testing::AssertionResult samePixels(const std::vector<Rgba>& composed,
-                                    const std::vector<Rgba>& perGlyph) {
-  int differing = 0, first = -1;
-  for (size_t i = 0; i < composed.size(); ++i) {
-    if (!(composed[i] == perGlyph[i])) {
-      first = differing++ == 0 ? static_cast<int>(i) : first;
-    }
-  }
-  if (differing == 0) {
-    return testing::AssertionSuccess();
-  }
-  const Rgba a = composed[first], b = perGlyph[first];
-  return testing::AssertionFailure()
-         << differing << " pixels differ; the first at (" << first % scene.windowWidth << ", "
-         << first / scene.windowWidth << "): composed " << +a.r << "," << +a.g << "," << +a.b
-         << " per glyph " << +b.r << "," << +b.g << "," << +b.b;
-}
-
 struct WindowSize {
   int width, height;
 };
