@@ -33,7 +33,7 @@ function(cubedemo_test name)
   add_dependencies(${test_LABEL}_tests ${name})
 endfunction()
 
-# Registers each of a folder's tests named in the list after LIBRARIES: `frame_rate` is
+# Registers each of a folder's tests named after TESTS: `frame_rate` is
 # FOLDER/frame_rate_test.cpp, built as frame_rate_test.
 #   cubedemo_tests(FOLDER LABEL label LIBRARIES target... TESTS name...)
 function(cubedemo_tests folder)
