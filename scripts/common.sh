@@ -72,6 +72,10 @@ CLANG_PACKAGES=(clang)
 # The demo window's title, the program's own (app/title.h).
 DEMO_TITLE=$(sed -n 's/^constexpr char kTitle\[\] = "\(.*\)";$/\1/p' \
   "$(dirname "${BASH_SOURCE[0]}")/../app/title.h")
+[ -n "$DEMO_TITLE" ] || {
+  echo "common.sh: no window title found in app/title.h" >&2
+  return 1
+}
 
 # Prints the id of the demo's window once it is mapped, within $1 seconds (10 if not given), or
 # fails.
