@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "app/gl_setup.h"
+#include "app/title.h"
 #include "app/window.h"
 #include "app/window_status.h"
 #include "gfx/gl_api.h"
@@ -9,13 +10,6 @@
 #include "render/frame.h"
 #include "scene/exit_status.h"
 #include "scene/scene_state.h"
-
-namespace {
-
-// The window's title, which the banner repeats as its first line.
-constexpr const char* kTitle = "Talvern Net: OpenGL Demo -- D.Vessick";
-
-}  // namespace
 
 int main(int argc, char** argv) {
   // The idle callback draws too, continuously whenever no events are pending; the window

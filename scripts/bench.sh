@@ -28,7 +28,7 @@ echo "$benchmark $where, display server on core $server_cpu," \
   "$(date -u '+%Y-%m-%d %H:%M UTC')" >&2
 # The display server inherits the private display tool's core; the benchmark is given its own,
 # or all of them.
-display=("$build/tests/support/private_display")
+display=("$build/tools/private_display")
 [ "$cpus" -gt 1 ] && display=(taskset -c "$server_cpu" "${display[@]}")
 if [ "${BENCH_LP_THREADS:-0}" = default ]; then
   "${display[@]}" env -u LP_NUM_THREADS taskset -c "0-$((cpus - 1))" "$build/bench/$benchmark" "$@"

@@ -16,7 +16,7 @@ cmake --build --preset bench --target soak_bench private_display -j "$(nproc)" >
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-build-bench/tests/support/private_display env LP_NUM_THREADS=0 \
+build-bench/tools/private_display env LP_NUM_THREADS=0 \
   heaptrack -o "$out/soak" build-bench/bench/soak_bench "$frames" >"$out/log" 2>&1 ||
   { cat "$out/log" >&2; exit 1; }
 heaptrack_print -f "$out/soak.zst" --flamegraph-cost-type allocations -F "$out/stacks" >/dev/null

@@ -23,7 +23,7 @@ grep -q '^ *cubedemo - spinning-cube demonstration' <<<"$page" ||
 
 # The package's build folder (scripts/package.sh) makes the private display to start it on.
 cmake --build --preset package --target private_display >/dev/null
-status=$(build-package/tests/support/private_display \
+status=$(build-package/tools/private_display \
   bash -c '. scripts/common.sh && quit_status cubedemo') || fail "the installed demo showed no window"
 [ "$status" -eq 1 ] || fail "the installed demo ended with $status, not the quit key's 1"
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Windows zip: freeglut.dll from Debian's source package, a Release cross-build of
-# cubedemo.exe in build-windows-release/, packed by CPack into dist/cubedemo-<version>-win64.zip.
+# cubedemo.exe in build-windows-release/ (the windows-release preset), packed by CPack into
+# dist/cubedemo-<version>-win64.zip.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/common.sh
@@ -10,9 +11,8 @@ build="build-windows-release"
 # The freeglut.dll that the tests ran with (scripts/windows_test.sh), built once.
 scripts/windows_freeglut.sh build-windows >/dev/null
 umask 022
-cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
-  -DCMAKE_BUILD_TYPE=Release -DCUBEDEMO_FREEGLUT_DIR="$PWD/build-windows/freeglut" >/dev/null
-cmake --build "$build" --target cubedemo -j "$(nproc)"
+cmake --preset windows-release >/dev/null
+cmake --build --preset windows-release -j "$(nproc)"
 rm -f "$build"/cubedemo-*-win64.zip
 (cd "$build" && cpack -G ZIP >/dev/null)
 

@@ -29,5 +29,5 @@ fi
 
 cmake --build --preset demo --target cubedemo private_display -j "$(nproc)"
 echo "No display: running the demo on a private virtual display" >&2
-exec build-demo/tests/support/private_display scripts/screenshots.sh "${session[@]}" \
+exec build-demo/tools/private_display scripts/screenshots.sh "${session[@]}" \
   build-demo/cubedemo "$@"

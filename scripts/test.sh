@@ -8,7 +8,6 @@ cd "$(dirname "$0")/.."
 
 ensure_packages "${DEMO_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${LINT_PACKAGES[@]}"
 
-failed=()
 echo "== Format and lint gates =="
 scripts/lint.sh || failed+=("the format and lint gates")
 echo
@@ -18,7 +17,7 @@ cmake --build --preset default -j "$(nproc)"
 
 # The gl test programs would each start a display of their own without one; a shared one saves
 # a third of their time. The end-to-end tests start their own in any case.
-build/tests/support/private_display ctest --preset default -j "$(nproc)" ||
+build/tools/private_display ctest --preset default -j "$(nproc)" ||
   failed+=("the tests as built")
 
 echo
@@ -26,10 +25,7 @@ echo "== The tests again, under AddressSanitizer and UndefinedBehaviorSanitizer 
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize -j "$(nproc)"
 # The build's tests run through the sanitizers' launcher (tests/sanitizers/CMakeLists.txt).
-build-sanitize/tests/support/private_display ctest --preset sanitize -j "$(nproc)" ||
+build-sanitize/tools/private_display ctest --preset sanitize -j "$(nproc)" ||
   failed+=("the tests under the sanitizers")
 
-for run in "${failed[@]}"; do
-  echo "Failed: $run" >&2
-done
-[ ${#failed[@]} -eq 0 ]
+report_failed

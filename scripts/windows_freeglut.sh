@@ -15,14 +15,12 @@ prefix="$PWD/$build/freeglut"
 ensure_packages dpkg-dev cmake make g++-mingw-w64-x86-64 mingw-w64-tools
 # A deb-src entry for the release, if the machine has none.
 if ! grep -rqs '^\(Types: *deb-src\|deb-src \)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
-  sudo=()
-  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
   . /etc/os-release
   printf '%s\n' "Types: deb-src" "URIs: http://deb.debian.org/debian" \
     "Suites: $VERSION_CODENAME" "Components: main" \
     "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg" |
-    "${sudo[@]}" tee /etc/apt/sources.list.d/debian-src.sources >/dev/null
-  "${sudo[@]}" apt-get update -qq
+    as_root tee /etc/apt/sources.list.d/debian-src.sources >/dev/null
+  as_root apt-get update -qq
 fi
 
 source_dir="$build/freeglut-source"

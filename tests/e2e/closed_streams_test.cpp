@@ -3,8 +3,8 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
-#include "tests/e2e/demo_process.h"
 #include "tests/e2e/picture_changes.h"
+#include "tests/e2e/running_demo.h"
 
 namespace e2e {
 namespace {
@@ -19,18 +19,15 @@ Rect bottomRows(const Image& image) {
 // Starts the demo, waits for its frames, quits it with q, and returns a frame.
 Image runAndQuit(const VirtualDisplay& display, const std::vector<int>& closed) {
   DemoOptions options;
-  options.display = display.name();
   options.closed = closed;
-  DemoProcess demo(options);
-  const Window window = findWindow(display.x(), kTitle);
-  if (window == 0) {
-    ADD_FAILURE() << "no window";
+  RunningDemo demo(display, options);
+  if (!demo.awaitWindow()) {
     return {};
   }
-  Image frame = afterThreeChanges(display.x(), window, framePanel);  // frames keep coming
-  pressKey(display.x(), window, XK_q);
-  EXPECT_EQ(demo.waitForExit(), 1);
-  EXPECT_EQ(demo.err(), "");
+  Image frame = afterThreeChanges(demo.x(), demo.window(), framePanel);  // frames keep coming
+  demo.press(XK_q);
+  EXPECT_EQ(demo.process().waitForExit(), 1);
+  EXPECT_EQ(demo.process().err(), "");
   return frame;
 }
 

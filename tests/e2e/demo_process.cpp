@@ -5,39 +5,25 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstring>
+#include <cstdlib>
 
 #include "tests/e2e/windows_text.h"
 #include "tests/support/pipes.h"
 
-extern char** environ;
-
 namespace e2e {
 namespace {
 
-// The environment handed to the demo: ours, with DISPLAY and LD_LIBRARY_PATH replaced.
+// The environment handed to the demo: ours, with DISPLAY set or unset, and the library folder
+// put in front of LD_LIBRARY_PATH.
 std::vector<std::string> demoEnvironment(const DemoOptions& options) {
-  std::vector<std::string> env;
-  std::string libraryPath = options.libraryDir;
-  for (char** entry = environ; *entry != nullptr; ++entry) {
-    const std::string variable = *entry;
-    if (variable.rfind("DISPLAY=", 0) == 0) {
-      continue;
-    }
-    if (variable.rfind("LD_LIBRARY_PATH=", 0) == 0) {
-      const std::string old = variable.substr(std::strlen("LD_LIBRARY_PATH="));
-      libraryPath = libraryPath.empty() ? old : libraryPath + ":" + old;
-      continue;
-    }
-    env.push_back(variable);
+  std::vector<std::string> changes = {options.display.empty() ? "DISPLAY"
+                                                              : "DISPLAY=" + options.display};
+  if (!options.libraryDir.empty()) {
+    const char* old = std::getenv("LD_LIBRARY_PATH");
+    changes.push_back("LD_LIBRARY_PATH=" + options.libraryDir +
+                      (old != nullptr ? std::string(":") + old : ""));
   }
-  if (!options.display.empty()) {
-    env.push_back("DISPLAY=" + options.display);
-  }
-  if (!libraryPath.empty()) {
-    env.push_back("LD_LIBRARY_PATH=" + libraryPath);
-  }
-  return env;
+  return support::environmentWith(changes);
 }
 
 // A Windows build's cubedemo.exe, configured with the launcher that runs it (Wine), writes

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/title.h"
 #include "tests/e2e/screen_grab.h"
 #include "tests/e2e/virtual_display.h"
 #include "tests/e2e/x_input.h"
@@ -24,14 +25,13 @@ using support::kHangBound;
 using support::kPatience;
 using support::waitUntil;
 
-constexpr char kTitle[] = "Talvern Net: OpenGL Demo -- D.Vessick";
-// Everything the demo writes on standard output before its event loop starts.
-constexpr char kBanner[] =
-    "\nTalvern Net: OpenGL Demo -- D.Vessick\n\n"
-    "Use arrow keys to rotate, 'R' to reverse, 'S' to stop.\n"
-    "Page up/down will move cube away from/towards camera.\n\n"
-    "Use first letter of shown display mode settings to alter.\n\n"
-    "Q or [Esc] to quit; OpenGL window must have focus for input.\n";
+// Everything the demo writes on standard output before its event loop starts; the window's
+// title is the program's own (app/title.h).
+inline const std::string kBanner = std::string("\n") + kTitle + "\n\n" +
+                                   "Use arrow keys to rotate, 'R' to reverse, 'S' to stop.\n"
+                                   "Page up/down will move cube away from/towards camera.\n\n"
+                                   "Use first letter of shown display mode settings to alter.\n\n"
+                                   "Q or [Esc] to quit; OpenGL window must have focus for input.\n";
 
 struct DemoOptions {
   std::string program;            // a copy to start in place of the built one; empty for that

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "tests/e2e/demo_process.h"
+#include "tests/e2e/running_demo.h"
 
 namespace e2e {
 namespace {
@@ -50,25 +50,21 @@ class ExitStatus : public testing::TestWithParam<ExitCase> {};
 
 TEST_P(ExitStatus, EachWayOfEndingGivesItsStatusAndExactOutput) {
   const ExitCase& c = GetParam();
-  VirtualDisplay display;
   DemoOptions options;
-  options.display = display.name();
   options.libraryDir = c.libraryDir;
-  DemoProcess demo(options);
+  RunningDemo demo(options);
 
   if (c.ending != Ending::ByItself) {
-    const Window window = findWindow(display.x(), kTitle);
-    ASSERT_NE(window, 0u);
-    ASSERT_TRUE(demo.waitForStdout(kBanner));  // the event loop is about to run
+    ASSERT_TRUE(demo.awaitWindow());  // the event loop is about to run
     if (c.ending == Ending::Key) {
-      pressKey(display.x(), window, c.key);
+      demo.press(c.key);
     } else {
-      closeLikeWindowManager(display.x(), window);
+      closeLikeWindowManager(demo.x(), demo.window());
     }
   }
-  EXPECT_EQ(demo.waitForExit(), c.status);
-  EXPECT_EQ(demo.out(), c.out);
-  EXPECT_EQ(demo.err(), c.err);
+  EXPECT_EQ(demo.process().waitForExit(), c.status);
+  EXPECT_EQ(demo.process().out(), c.out);
+  EXPECT_EQ(demo.process().err(), c.err);
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, ExitStatus, testing::ValuesIn(kExitCases),

@@ -2,8 +2,7 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
-#include "tests/e2e/demo_process.h"
-#include "tests/e2e/desktop.h"
+#include "tests/e2e/running_demo.h"
 
 namespace e2e {
 namespace {
@@ -26,28 +25,24 @@ class Geometry : public testing::TestWithParam<GeometryCase> {};
 
 TEST_P(Geometry, ChoosesTheFirstSizeAndPlace) {
   const GeometryCase& c = GetParam();
-  VirtualDisplay display;
   DemoOptions options;
-  options.display = display.name();
   options.args = {"-geometry", c.geometry};
-  DemoProcess demo(options);
-  const Window window = findWindow(display.x(), kTitle);
-  ASSERT_NE(window, 0u);
-  ASSERT_TRUE(demo.waitForStdout(kBanner));
+  RunningDemo demo(options);
+  ASSERT_TRUE(demo.awaitWindow());
 
-  EXPECT_EQ(windowSize(display.x(), window), c.size);
+  EXPECT_EQ(windowSize(demo.x(), demo.window()), c.size);
   if (c.placed) {
-    const Screen* screen = DefaultScreenOfDisplay(display.x());
+    const Screen* screen = DefaultScreenOfDisplay(demo.x());
     const Place expected = {
         c.fromRight ? WidthOfScreen(screen) - c.size.width - c.offset.x : c.offset.x,
         c.fromBottom ? HeightOfScreen(screen) - c.size.height - c.offset.y : c.offset.y};
-    const Place place = screenPlace(display.x(), window);
+    const Place place = screenPlace(demo.x(), demo.window());
     EXPECT_EQ(place, expected) << "at " << place.x << ", " << place.y;
   }
 
-  pressKey(display.x(), window, XK_Escape);
-  EXPECT_EQ(demo.waitForExit(), 1);
-  EXPECT_EQ(demo.out(), kBanner);
+  demo.press(XK_Escape);
+  EXPECT_EQ(demo.process().waitForExit(), 1);
+  EXPECT_EQ(demo.process().out(), kBanner);
 }
 
 // A side that -geometry leaves out, or gives as 0 or less, stays 300; a place from the right or

@@ -3,13 +3,11 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <thread>
 
 #include "tests/e2e/cpu_time.h"
-#include "tests/e2e/demo_process.h"
-#include "tests/e2e/desktop.h"
 #include "tests/e2e/picture_changes.h"
+#include "tests/e2e/running_demo.h"
 
 namespace e2e {
 namespace {
@@ -37,7 +35,7 @@ void expectSleeping(pid_t pid) {
 
 struct HideCase {
   const char* name;
-  bool windowManager;
+  Desktop desktop;
   void (*hide)(Display*, Window);
   void (*show)(Display*, Window);
 };
@@ -50,41 +48,34 @@ class HiddenWindow : public testing::TestWithParam<HideCase> {};
 
 TEST_P(HiddenWindow, SleepsWhileHiddenAndDrawsOnceShown) {
   const HideCase& c = GetParam();
-  VirtualDisplay display;
-  std::unique_ptr<WindowManager> manager;
-  if (c.windowManager) {
-    manager = std::make_unique<WindowManager>(display);
-  }
-  DemoOptions options;
-  options.display = display.name();
-  DemoProcess demo(options);
-  const Window window =
-      c.windowManager ? findManagedWindow(display.x(), kTitle) : findWindow(display.x(), kTitle);
-  ASSERT_NE(window, 0u);
-  ASSERT_TRUE(waitForMapState(display.x(), window, IsViewable));
-  ASSERT_TRUE(demo.waitForStdout(kBanner));
-  expectTurning(display.x(), window);
+  RunningDemo demo({}, c.desktop);
+  ASSERT_TRUE(demo.awaitWindow());
+  Display* const x = demo.x();
+  const Window window = demo.window();
+  ASSERT_TRUE(waitForMapState(x, window, IsViewable));
+  expectTurning(x, window);
 
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(testing::Message()
                  << "hidden for the " << (round == 0 ? "first" : "second") << " time");
-    c.hide(display.x(), window);
-    ASSERT_TRUE(waitForMapState(display.x(), window, IsUnmapped));
-    expectSleeping(demo.pid());
-    c.show(display.x(), window);
-    ASSERT_TRUE(waitForMapState(display.x(), window, IsViewable));
-    expectTurning(display.x(), window);
+    c.hide(x, window);
+    ASSERT_TRUE(waitForMapState(x, window, IsUnmapped));
+    expectSleeping(demo.process().pid());
+    c.show(x, window);
+    ASSERT_TRUE(waitForMapState(x, window, IsViewable));
+    expectTurning(x, window);
   }
 
-  pressKey(display.x(), window, XK_q);
-  EXPECT_EQ(demo.waitForExit(), 1);
-  EXPECT_EQ(demo.out(), kBanner);
-  EXPECT_EQ(demo.err(), "");
+  demo.press(XK_q);
+  EXPECT_EQ(demo.process().waitForExit(), 1);
+  EXPECT_EQ(demo.process().out(), kBanner);
+  EXPECT_EQ(demo.process().err(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, HiddenWindow,
-                         testing::Values(HideCase{"Unmapped", false, unmap, map},
-                                         HideCase{"Iconified", true, iconify, restore}),
+                         testing::Values(HideCase{"Unmapped", Desktop::Bare, unmap, map},
+                                         HideCase{"Iconified", Desktop::WindowManager, iconify,
+                                                  restore}),
                          [](const auto& instance) { return std::string(instance.param.name); });
 
 }  // namespace

@@ -3,10 +3,8 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "tests/e2e/demo_process.h"
 #include "tests/e2e/picture_changes.h"
+#include "tests/e2e/running_demo.h"
 
 namespace e2e {
 namespace {
@@ -21,19 +19,14 @@ constexpr int kClearChange = 5000;
 class Keys : public testing::Test {
  protected:
   void SetUp() override {
-    DemoOptions options;
-    options.display = display_.name();
-    demo_ = std::make_unique<DemoProcess>(options);
-    window_ = findWindow(display_.x(), kTitle);
-    ASSERT_NE(window_, 0u);
-    ASSERT_TRUE(demo_->waitForStdout(kBanner));
+    ASSERT_TRUE(demo_.awaitWindow());
     // The banner comes just before the event loop; until its first frame the window is blank,
     // and a blank window would pass for a stopped cube.
     waitUntilChangedFrom(waitUntilChangedFrom(grab()));
   }
 
-  void press(KeySym key) { pressKey(display_.x(), window_, key); }
-  Image grab() { return grabWindow(display_.x(), window_); }
+  void press(KeySym key) { demo_.press(key); }
+  Image grab() { return grabWindow(demo_.x(), demo_.window()); }
 
   // Polls the picture below the panel until `done(picture)`; the last picture, or a failure.
   template <typename Done>
@@ -77,13 +70,11 @@ class Keys : public testing::Test {
 
   void quit() {
     press(XK_Escape);
-    EXPECT_EQ(demo_->waitForExit(), 1);
-    EXPECT_EQ(demo_->err(), "");
+    EXPECT_EQ(demo_.process().waitForExit(), 1);
+    EXPECT_EQ(demo_.process().err(), "");
   }
 
-  VirtualDisplay display_;
-  std::unique_ptr<DemoProcess> demo_;
-  Window window_ = 0;
+  RunningDemo demo_;
 };
 
 // Stop, texturing and blending each answer to both cases of their letter. Each mode key
@@ -124,8 +115,8 @@ TEST_F(Keys, UnboundKeysOnlyPrintTheirCode) {
                                   {XK_F1, "SKP: No action for 1.\n"}}) {
     press(key);
     expected += line;
-    EXPECT_TRUE(demo_->waitForStdout(expected)) << "still waiting for " << line;
-    EXPECT_EQ(demo_->out(), expected);
+    EXPECT_TRUE(demo_.process().waitForStdout(expected)) << "still waiting for " << line;
+    EXPECT_EQ(demo_.process().out(), expected);
   }
   EXPECT_EQ(differingPixels(stopped, waitUntilStill(), belowFramePanel(stopped)), 0);
   quit();

@@ -3,8 +3,8 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
-#include "tests/e2e/demo_process.h"
 #include "tests/e2e/picture_changes.h"
+#include "tests/e2e/running_demo.h"
 
 namespace e2e {
 namespace {
@@ -14,19 +14,15 @@ class SmallStack : public testing::TestWithParam<int> {};
 // 64 KiB is the size of the texture image alone; 48 KiB is as little as Mesa's own demo
 // programs start with.
 TEST_P(SmallStack, DrawsAndQuitsAsUsual) {
-  VirtualDisplay display;
   DemoOptions options;
-  options.display = display.name();
   options.stackKiB = GetParam();
-  DemoProcess demo(options);
-  const Window window = findWindow(display.x(), kTitle);
-  ASSERT_NE(window, 0u) << "no window with a stack of " << GetParam() << " KiB";
-  ASSERT_TRUE(demo.waitForStdout(kBanner));
-  afterThreeChanges(display.x(), window, framePanel);
-  pressKey(display.x(), window, XK_q);
-  EXPECT_EQ(demo.waitForExit(), 1);
-  EXPECT_EQ(demo.out(), kBanner);
-  EXPECT_EQ(demo.err(), "");
+  RunningDemo demo(options);
+  ASSERT_TRUE(demo.awaitWindow()) << "no window with a stack of " << GetParam() << " KiB";
+  afterThreeChanges(demo.x(), demo.window(), framePanel);
+  demo.press(XK_q);
+  EXPECT_EQ(demo.process().waitForExit(), 1);
+  EXPECT_EQ(demo.process().out(), kBanner);
+  EXPECT_EQ(demo.process().err(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, SmallStack, testing::Values(64, 48), [](const auto& instance) {

@@ -3,8 +3,8 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
-#include "tests/e2e/demo_process.h"
 #include "tests/e2e/picture_changes.h"
+#include "tests/e2e/running_demo.h"
 
 namespace e2e {
 namespace {
@@ -13,25 +13,22 @@ namespace {
 class Startup : public testing::TestWithParam<std::vector<std::string>> {};
 
 TEST_P(Startup, PrintsBannerAndOpensTitledWindow) {
-  VirtualDisplay display;
   DemoOptions options;
-  options.display = display.name();
   options.args = GetParam();
-  DemoProcess demo(options);
+  RunningDemo demo(options);
 
-  ASSERT_NE(findWindow(display.x(), kTitle), 0u) << "no window titled exactly " << kTitle;
+  ASSERT_TRUE(demo.awaitWindow()) << "no window titled exactly " << kTitle;
   // Its own display: the demo's is the one window there.
-  const std::vector<Window> windows = mappedTopLevelWindows(display.x());
+  const std::vector<Window> windows = mappedTopLevelWindows(demo.x());
   ASSERT_EQ(windows.size(), 1u);
   const Window window = windows[0];
-  EXPECT_EQ(windowTitle(display.x(), window), kTitle);
-  EXPECT_EQ(windowSize(display.x(), window), (Size{300, 300}));
+  EXPECT_EQ(windowTitle(demo.x(), window), kTitle);
+  EXPECT_EQ(windowSize(demo.x(), window), (Size{300, 300}));
 
-  ASSERT_TRUE(demo.waitForStdout(kBanner));
-  pressKey(display.x(), window, XK_Escape);
-  EXPECT_EQ(demo.waitForExit(), 1);
-  EXPECT_EQ(demo.out(), kBanner);  // nothing before it, nothing after it
-  EXPECT_EQ(demo.err(), "");
+  pressKey(demo.x(), window, XK_Escape);
+  EXPECT_EQ(demo.process().waitForExit(), 1);
+  EXPECT_EQ(demo.process().out(), kBanner);  // nothing before it, nothing after it
+  EXPECT_EQ(demo.process().err(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, Startup,
@@ -44,15 +41,10 @@ INSTANTIATE_TEST_SUITE_P(Arguments, Startup,
 // The idle callback draws: with no input at all, the picture goes on changing. Three changes
 // in a row rule out a one-off repaint on exposure.
 TEST(Frames, KeepComingWithoutInput) {
-  VirtualDisplay display;
-  DemoOptions options;
-  options.display = display.name();
-  DemoProcess demo(options);
-  const Window window = findWindow(display.x(), kTitle);
-  ASSERT_NE(window, 0u);
-  ASSERT_TRUE(demo.waitForStdout(kBanner));
+  RunningDemo demo;
+  ASSERT_TRUE(demo.awaitWindow());
 
-  afterThreeChanges(display.x(), window, wholeWindow);
+  afterThreeChanges(demo.x(), demo.window(), wholeWindow);
 }
 
 }  // namespace

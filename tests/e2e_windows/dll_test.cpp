@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/e2e/demo_process.h"
+#include "tests/e2e/running_demo.h"
 
 namespace e2e {
 namespace {
@@ -48,14 +48,12 @@ TEST_P(WindowsDlls, MissingOrFailingDllGivesItsStatusAndExactOutput) {
   fs::copy_file(CUBEDEMO_WINDOWS_EXE, dir / "cubedemo.exe");
   for (const std::string& dll : c.dlls) fs::copy_file(dll, dir / fs::path(dll).filename());
 
-  VirtualDisplay display;
   DemoOptions options;
-  options.display = display.name();
   options.program = dir / "cubedemo.exe";
-  DemoProcess demo(options);
-  EXPECT_EQ(demo.waitForExit(), c.status);
-  EXPECT_EQ(demo.out(), "");
-  EXPECT_EQ(demo.err(), c.err);
+  RunningDemo demo(options);
+  EXPECT_EQ(demo.process().waitForExit(), c.status);
+  EXPECT_EQ(demo.process().out(), "");
+  EXPECT_EQ(demo.process().err(), c.err);
   fs::remove_all(dir);
 }
 

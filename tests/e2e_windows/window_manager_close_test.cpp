@@ -3,32 +3,23 @@
 // program ends with status 1, its banner alone on standard output.
 #include <gtest/gtest.h>
 
-#include "tests/e2e/demo_process.h"
-#include "tests/e2e/desktop.h"
-#include "tests/e2e/x_input.h"
+#include "tests/e2e/running_demo.h"
 
 namespace e2e {
 namespace {
 
 TEST(WindowsWindowManager, CloseEndsWithStatusOne) {
-  VirtualDisplay display;
-  WindowManager manager(display);
-  DemoOptions options;
-  options.display = display.name();
-  DemoProcess demo(options);
-  const Window window = findManagedWindow(display.x(), kTitle, 3 * kPatience);
-  ASSERT_NE(window, 0u);
-  ASSERT_TRUE(waitForMapState(display.x(), window, IsViewable));
-  ASSERT_TRUE(demo.waitForStdout(kBanner));
+  RunningDemo demo({}, Desktop::WindowManager);
+  ASSERT_TRUE(demo.awaitWindow());
 
   // _NET_CLOSE_WINDOW: the window manager's own close, which it carries out with
   // WM_DELETE_WINDOW to the program.
-  sendClientMessage(display.x(), DefaultRootWindow(display.x()),
-                    SubstructureRedirectMask | SubstructureNotifyMask, window, "_NET_CLOSE_WINDOW",
-                    CurrentTime);
-  EXPECT_EQ(demo.waitForExit(), 1);
-  EXPECT_EQ(demo.out(), kBanner);
-  EXPECT_EQ(demo.err(), "");
+  sendClientMessage(demo.x(), DefaultRootWindow(demo.x()),
+                    SubstructureRedirectMask | SubstructureNotifyMask, demo.window(),
+                    "_NET_CLOSE_WINDOW", CurrentTime);
+  EXPECT_EQ(demo.process().waitForExit(), 1);
+  EXPECT_EQ(demo.process().out(), kBanner);
+  EXPECT_EQ(demo.process().err(), "");
 }
 
 }  // namespace

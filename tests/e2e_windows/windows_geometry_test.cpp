@@ -6,8 +6,7 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
-#include "tests/e2e/demo_process.h"
-#include "tests/e2e/desktop.h"
+#include "tests/e2e/running_demo.h"
 
 namespace e2e {
 namespace {
@@ -22,18 +21,12 @@ struct GeometryCase {
 // The drawing area's place less the place asked for: the frame's left edge and top.
 Place frameOf(const VirtualDisplay& display, const GeometryCase& c) {
   DemoOptions options;
-  options.display = display.name();
   options.args = {"-geometry", c.geometry};
-  DemoProcess demo(options);
-  const Window window = findWindow(display.x(), kTitle);
-  if (window == 0) {
-    ADD_FAILURE() << "no window";
+  RunningDemo demo(display, options);
+  if (!demo.awaitWindow()) {
     return {0, 0};
   }
-  if (!demo.waitForStdout(kBanner)) {
-    ADD_FAILURE() << "no banner, but: " << demo.out();
-    return {0, 0};
-  }
+  const Window window = demo.window();
   EXPECT_EQ(windowSize(display.x(), window), c.size);
   Place asked = c.offset;
   if (c.fromBottomRight) {
@@ -42,9 +35,9 @@ Place frameOf(const VirtualDisplay& display, const GeometryCase& c) {
              HeightOfScreen(screen) - c.size.height - c.offset.y};
   }
   const Place place = screenPlace(display.x(), window);
-  pressKey(display.x(), window, XK_Escape);
-  EXPECT_EQ(demo.waitForExit(), 1);
-  EXPECT_EQ(demo.out(), kBanner);
+  demo.press(XK_Escape);
+  EXPECT_EQ(demo.process().waitForExit(), 1);
+  EXPECT_EQ(demo.process().out(), kBanner);
   return {place.x - asked.x, place.y - asked.y};
 }
 

@@ -124,21 +124,12 @@ TEST_F(CapturedFontProof, LeavesGlStateAsItFoundItAndTheBackBufferCleared) {
   for (const GLenum capability : capabilities) gfx::glEnable(capability);
   gfx::glBlendFunc(GL_SRC_ALPHA, GL_ONE);
   gfx::glColor4f(0.25f, 0.5f, 0.75f, 0.125f);
+  const GlState found = GlState::read();
+  ASSERT_EQ(found.matrixMode, GL_MODELVIEW);
+  ASSERT_EQ(found.projectionDepth, 1);
 
   ASSERT_TRUE(captureOverlayGlyphs());
-  for (const GLenum capability : capabilities) {
-    EXPECT_EQ(gfx::glIsEnabled(capability), GL_TRUE) << "capability " << capability;
-  }
-  EXPECT_EQ(queryInteger(GL_BLEND_SRC), GL_SRC_ALPHA);
-  EXPECT_EQ(queryInteger(GL_BLEND_DST), GL_ONE);
-  EXPECT_EQ(queryInteger(GL_MATRIX_MODE), GL_MODELVIEW);
-  EXPECT_EQ(queryInteger(GL_PROJECTION_STACK_DEPTH), 1);
-  GLfloat colour[4];
-  gfx::glGetFloatv(GL_CURRENT_COLOR, colour);
-  EXPECT_EQ(colour[0], 0.25f);
-  EXPECT_EQ(colour[1], 0.5f);
-  EXPECT_EQ(colour[2], 0.75f);
-  EXPECT_EQ(colour[3], 0.125f);
+  EXPECT_EQ(GlState::read(), found);
 
   const std::vector<Rgba> pixels = readBackBuffer();
   const Rgba cleared = pixels.front();

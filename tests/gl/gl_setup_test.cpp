@@ -1,9 +1,13 @@
-// The fixed GL state that initGraphics sets, and the viewport and projection that onReshape
-// fits to each window size, queried back from a real context.
+// The fixed GL state that initGraphics sets, seen in the frames it makes and queried back where
+// no frame shows it exactly, and the viewport and projection that onReshape fits to each window
+// size, from a real context.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
+#include <initializer_list>
+#include <iterator>
+#include <vector>
 
 #include "app/gl_setup.h"
 #include "gfx/gl_api.h"
@@ -12,61 +16,117 @@
 
 namespace {
 
-using Vec4 = std::array<GLfloat, 4>;
+// Pieces of GL state read back as one list of values, for a table of what they must be.
+using Values = std::vector<GLfloat>;
 
-Vec4 lightParameter(GLenum name) {
-  Vec4 v{};
-  gfx::glGetLightfv(GL_LIGHT1, name, v.data());
-  return v;
+Values lightValues(GLenum name) {
+  Values values(4);
+  gfx::glGetLightfv(GL_LIGHT1, name, values.data());
+  return values;
 }
 
-Vec4 floats4(GLenum name) {
-  Vec4 v{};
-  gfx::glGetFloatv(name, v.data());
-  return v;
+Values enabled(std::initializer_list<GLenum> capabilities) {
+  Values values;
+  for (const GLenum c : capabilities) values.push_back(gfx::glIsEnabled(c) == GL_TRUE ? 1 : 0);
+  return values;
+}
+
+Values integers(std::initializer_list<GLenum> names) {
+  Values values;
+  for (const GLenum name : names) values.push_back(static_cast<GLfloat>(queryInteger(name)));
+  return values;
+}
+
+Values floats(GLenum name, size_t count) {
+  Values values(4);
+  gfx::glGetFloatv(name, values.data());
+  values.resize(count);
+  return values;
+}
+
+// The modes whose frames show the fixed state: the clear colour and depth, the light, the
+// colour material and the shading.
+// clang-format off
+struct Modes { int lightingOn, blendingOn, texturingOn; };
+constexpr Modes kModes[] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 0, 1}, {1, 1, 1}};
+// clang-format on
+
+std::vector<Rgba> frameIn(const Modes& modes) {
+  SceneState next = scene;
+  next.lightingOn = modes.lightingOn;
+  next.blendingOn = modes.blendingOn;
+  next.texturingOn = modes.texturingOn;
+  next.angleX = 30.0f;  // three faces in view, lit from different sides
+  next.angleY = 45.0f;
+  setScene(next);
+  return frameDrawnWith(OverlayText::Composed);
 }
 
 using InitGraphics = GlTest;
 
 // Several of these values are GL's own defaults, so first every one of them is set to
-// something else: what is then found can only have come from initGraphics. The model-view
-// matrix stays the identity, as initGraphics expects when it places the light.
+// something else: what is then found can only have come from initGraphics. The frames of every
+// mode are then a fresh start's, pixel for pixel; what no frame shows exactly, the alpha of the
+// clear colour, the light's diffuse above 1 and the like, is read back. The model-view matrix
+// stays the identity, as initGraphics expects when it places the light.
 TEST_F(InitGraphics, SetsTheFixedState) {
-  constexpr Vec4 kOther = {0.7f, 0.6f, 0.5f, 0.4f};
+  const SceneState start = scene;
+  std::vector<std::vector<Rgba>> fresh;
+  for (const Modes& modes : kModes) fresh.push_back(frameIn(modes));
+  // Back to the fixture's start: the capabilities the frames turned on off again.
+  setScene(start);
+  for (const GLenum capability : {GL_TEXTURE_2D, GL_LIGHTING, GL_DEPTH_TEST}) {
+    gfx::glDisable(capability);
+  }
+  gfx::glMatrixMode(GL_MODELVIEW);
+  gfx::glLoadIdentity();
+
+  constexpr GLfloat kOther[4] = {0.7f, 0.6f, 0.5f, 0.4f};
   gfx::glClearColor(1.0f, 0.0f, 1.0f, 1.0f);
   gfx::glClearDepth(0.5);
   gfx::glDepthFunc(GL_ALWAYS);
   gfx::glShadeModel(GL_FLAT);
-  gfx::glLightfv(GL_LIGHT1, GL_POSITION, kOther.data());
-  gfx::glLightfv(GL_LIGHT1, GL_AMBIENT, kOther.data());
-  gfx::glLightfv(GL_LIGHT1, GL_DIFFUSE, kOther.data());
+  gfx::glLightfv(GL_LIGHT1, GL_POSITION, kOther);
+  gfx::glLightfv(GL_LIGHT1, GL_AMBIENT, kOther);
+  gfx::glLightfv(GL_LIGHT1, GL_DIFFUSE, kOther);
   gfx::glDisable(GL_LIGHT1);
-  gfx::glColorMaterial(GL_FRONT, GL_EMISSION);
+  // Off first: while it is on, glColorMaterial would copy the current colour into the emission
+  // at once, a material that a fresh context never has and initGraphics does not set.
   gfx::glDisable(GL_COLOR_MATERIAL);
+  gfx::glColorMaterial(GL_FRONT, GL_EMISSION);
   gfx::glMatrixMode(GL_TEXTURE);
 
   initGraphics(300, 300);
 
-  // Given while the model-view matrix was the identity: eye space, right of and above the eye.
-  EXPECT_EQ(lightParameter(GL_POSITION), (Vec4{2.0f, 2.0f, 0.0f, 1.0f}));
-  EXPECT_EQ(lightParameter(GL_AMBIENT), (Vec4{0.1f, 0.1f, 0.1f, 1.0f}));
-  EXPECT_EQ(lightParameter(GL_DIFFUSE), (Vec4{1.2f, 1.2f, 1.2f, 1.0f}));  // not clamped to 1
-  EXPECT_TRUE(gfx::glIsEnabled(GL_LIGHT1));
-  EXPECT_FALSE(gfx::glIsEnabled(GL_LIGHT0));
-  EXPECT_TRUE(gfx::glIsEnabled(GL_COLOR_MATERIAL));
-  EXPECT_EQ(queryInteger(GL_COLOR_MATERIAL_FACE), GL_FRONT_AND_BACK);
-  EXPECT_EQ(queryInteger(GL_COLOR_MATERIAL_PARAMETER), GL_AMBIENT_AND_DIFFUSE);
-  EXPECT_EQ(floats4(GL_COLOR_CLEAR_VALUE), (Vec4{0.1f, 0.1f, 0.1f, 0.0f}));
-  EXPECT_EQ(floats4(GL_DEPTH_CLEAR_VALUE)[0], 1.0f);
-  EXPECT_EQ(queryInteger(GL_DEPTH_FUNC), GL_LESS);
-  EXPECT_EQ(queryInteger(GL_SHADE_MODEL), GL_SMOOTH);
-  EXPECT_EQ(queryInteger(GL_MATRIX_MODE), GL_MODELVIEW);
+  // clang-format off
+  struct Fixed { const char* what; Values found, expected; };
+  const Fixed kFixed[] = {
+    // Given while the model-view matrix was the identity: eye space, right of and above the eye.
+    {"light position",                   lightValues(GL_POSITION),  {2.0f, 2.0f, 0.0f, 1.0f}},
+    {"light ambient",                    lightValues(GL_AMBIENT),   {0.1f, 0.1f, 0.1f, 1.0f}},
+    {"light diffuse, not clamped to 1",  lightValues(GL_DIFFUSE),   {1.2f, 1.2f, 1.2f, 1.0f}},
+    {"light 1, light 0, colour material",
+     enabled({GL_LIGHT1, GL_LIGHT0, GL_COLOR_MATERIAL}),             {1, 0, 1}},
+    {"colour material face, parameter",
+     integers({GL_COLOR_MATERIAL_FACE, GL_COLOR_MATERIAL_PARAMETER}),
+     {GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE}},
+    {"clear colour",                     floats(GL_COLOR_CLEAR_VALUE, 4), {0.1f, 0.1f, 0.1f, 0.0f}},
+    {"clear depth",                      floats(GL_DEPTH_CLEAR_VALUE, 1), {1.0f}},
+    {"depth function, shading, matrix mode",
+     integers({GL_DEPTH_FUNC, GL_SHADE_MODEL, GL_MATRIX_MODE}),      {GL_LESS, GL_SMOOTH, GL_MODELVIEW}},
+    // Left to the frame drawing and the blending key.
+    {"lighting, depth test, blending, texturing",
+     enabled({GL_LIGHTING, GL_DEPTH_TEST, GL_BLEND, GL_TEXTURE_2D}), {0, 0, 0, 0}},
+  };
+  // clang-format on
+  for (const Fixed& f : kFixed) EXPECT_EQ(f.found, f.expected) << f.what;
 
-  // Left to the frame drawing and the blending key.
-  EXPECT_FALSE(gfx::glIsEnabled(GL_LIGHTING));
-  EXPECT_FALSE(gfx::glIsEnabled(GL_DEPTH_TEST));
-  EXPECT_FALSE(gfx::glIsEnabled(GL_BLEND));
-  EXPECT_FALSE(gfx::glIsEnabled(GL_TEXTURE_2D));
+  for (size_t i = 0; i < std::size(kModes); ++i) {
+    SCOPED_TRACE(testing::Message()
+                 << "lighting " << kModes[i].lightingOn << ", blending " << kModes[i].blendingOn
+                 << ", texturing " << kModes[i].texturingOn);
+    EXPECT_TRUE(samePixels(frameIn(kModes[i]), fresh[i]));
+  }
 }
 
 struct ReshapeCase {

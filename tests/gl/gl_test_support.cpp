@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <memory>
+#include <tuple>
 
 #include "app/gl_setup.h"
 #include "app/window.h"
@@ -149,6 +150,24 @@ std::ostream& operator<<(std::ostream& out, const Rgba& pixel) {
   return out << "(" << int{pixel.r} << ", " << int{pixel.g} << ", " << int{pixel.b} << ")";
 }
 
+testing::AssertionResult samePixels(const std::vector<Rgba>& a, const std::vector<Rgba>& b) {
+  if (a.size() != b.size()) {
+    return testing::AssertionFailure() << a.size() << " pixels against " << b.size();
+  }
+  int differing = 0, first = -1;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (!(a[i] == b[i])) {
+      first = differing++ == 0 ? static_cast<int>(i) : first;
+    }
+  }
+  if (differing == 0) {
+    return testing::AssertionSuccess();
+  }
+  return testing::AssertionFailure()
+         << differing << " pixels differ; the first at (" << first % scene.windowWidth << ", "
+         << first / scene.windowWidth << "): " << a[first] << " against " << b[first];
+}
+
 std::vector<Rgba> frameDrawnWith(OverlayText how) {
   overlayText = how;
   gfx::glMatrixMode(GL_MODELVIEW);
@@ -156,15 +175,72 @@ std::vector<Rgba> frameDrawnWith(OverlayText how) {
   return readBackBuffer();
 }
 
-bool isQuitKey(int code) {
-  return std::find(std::begin(kQuitKeys), std::end(kQuitKeys), code) != std::end(kQuitKeys);
+void send(Key key, int times) {
+  for (int i = 0; i < times; ++i) {
+    if (key.kind == Key::Ordinary) {
+      onKey(static_cast<unsigned char>(key.code), 0, 0);
+    } else {
+      onSpecialKey(key.code, 0, 0);
+    }
+  }
 }
 
-std::vector<int> glutSpecialCodes() {
-  std::vector<int> codes;
-  for (int code = GLUT_KEY_F1; code <= GLUT_KEY_F12; ++code) codes.push_back(code);
-  for (int code = GLUT_KEY_LEFT; code <= GLUT_KEY_SUPER_R; ++code) codes.push_back(code);
-  return codes;
+std::string printedBy(Key key) {
+  testing::internal::CaptureStdout();
+  send(key);
+  return testing::internal::GetCapturedStdout();
+}
+
+bool isQuitKey(Key key) {
+  return std::find(std::begin(kQuitKeys), std::end(kQuitKeys), key) != std::end(kQuitKeys);
+}
+
+GlState GlState::read() {
+  GlState s{};
+  s.texture2d = gfx::glIsEnabled(GL_TEXTURE_2D) == GL_TRUE;
+  s.lighting = gfx::glIsEnabled(GL_LIGHTING) == GL_TRUE;
+  s.depthTest = gfx::glIsEnabled(GL_DEPTH_TEST) == GL_TRUE;
+  s.blend = gfx::glIsEnabled(GL_BLEND) == GL_TRUE;
+  s.matrixMode = queryInteger(GL_MATRIX_MODE);
+  s.projectionDepth = queryInteger(GL_PROJECTION_STACK_DEPTH);
+  s.modelviewDepth = queryInteger(GL_MODELVIEW_STACK_DEPTH);
+  s.textureBinding = queryInteger(GL_TEXTURE_BINDING_2D);
+  gfx::glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &s.envMode);
+  gfx::glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &s.minFilter);
+  s.blendSrc = queryInteger(GL_BLEND_SRC);
+  s.blendDst = queryInteger(GL_BLEND_DST);
+  s.unpackAlignment = queryInteger(GL_UNPACK_ALIGNMENT);
+  gfx::glGetFloatv(GL_CURRENT_COLOR, s.colour.data());
+  gfx::glGetFloatv(GL_PROJECTION_MATRIX, s.projection.data());
+  gfx::glGetFloatv(GL_MODELVIEW_MATRIX, s.modelview.data());
+  return s;
+}
+
+bool GlState::operator==(const GlState& o) const {
+  const auto fields = [](const GlState& s) {
+    return std::tie(s.texture2d, s.lighting, s.depthTest, s.blend, s.matrixMode, s.projectionDepth,
+                    s.modelviewDepth, s.textureBinding, s.envMode, s.minFilter, s.blendSrc,
+                    s.blendDst, s.unpackAlignment, s.colour, s.projection, s.modelview);
+  };
+  return fields(*this) == fields(o);
+}
+
+void PrintTo(const GlState& s, std::ostream* out) {
+  const auto floats = [out](const char* name, const auto& values) {
+    *out << " " << name << " {";
+    for (const float value : values) *out << " " << value;
+    *out << " }";
+  };
+  *out << std::hex << "{enabled: texture2d " << s.texture2d << ", lighting " << s.lighting
+       << ", depthTest " << s.depthTest << ", blend " << s.blend << "; matrixMode 0x"
+       << s.matrixMode << ", envMode 0x" << s.envMode << ", minFilter 0x" << s.minFilter
+       << ", blend 0x" << s.blendSrc << " 0x" << s.blendDst << std::dec << "; depths "
+       << s.projectionDepth << " " << s.modelviewDepth << ", texture " << s.textureBinding
+       << ", unpackAlignment " << s.unpackAlignment << ";";
+  floats("colour", s.colour);
+  floats("projection", s.projection);
+  floats("modelview", s.modelview);
+  *out << "}";
 }
 
 int queryInteger(unsigned name) {

@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "render/status_overlay.h"
 #include "scene/scene_state.h"
+#include "tests/support/key.h"
 
 // SetUp puts back what a fresh start has once initGraphics has run: the scene state's
 // initial values (the window and texture identifiers kept), a 300 by 300 window whose
@@ -43,6 +46,9 @@ std::ostream& operator<<(std::ostream& out, const Rgba& pixel);
 Rgba pixelAt(int x, int y);
 std::vector<Rgba> readBackBuffer();  // the whole window, bottom row first
 
+// Whether two whole-window pictures are the same; if not, how many pixels differ, and the first.
+testing::AssertionResult samePixels(const std::vector<Rgba>& a, const std::vector<Rgba>& b);
+
 // The back buffer of one frame drawn with the overlay's text drawn `how`.
 std::vector<Rgba> frameDrawnWith(OverlayText how);
 
@@ -56,10 +62,27 @@ void pumpEvents();
 // One integer of GL state, such as GL_MATRIX_MODE.
 int queryInteger(unsigned name);
 
-// The ordinary key codes that quit: Escape, Q and q.
-constexpr unsigned char kQuitKeys[] = {27, 'Q', 'q'};
-bool isQuitKey(int code);
+// The GL state that the frame, the overlay, the keys and the captured font's proof set or put
+// back, read in one go. A test compares two snapshots, or a snapshot with one it has changed to
+// what it expects, with ==; a failure prints every field of both.
+struct GlState {
+  bool texture2d, lighting, depthTest, blend;  // enabled
+  int matrixMode, projectionDepth, modelviewDepth;
+  int textureBinding, envMode, minFilter, blendSrc, blendDst, unpackAlignment;
+  std::array<float, 4> colour;
+  std::array<float, 16> projection, modelview;
 
-// Every special code GLUT can report: the function keys, the arrow and page keys with Home,
-// End and Insert, and freeglut's extras from Num Lock to the Super keys.
-std::vector<int> glutSpecialCodes();
+  static GlState read();
+  bool operator==(const GlState& o) const;
+  bool operator!=(const GlState& o) const { return !(*this == o); }
+};
+void PrintTo(const GlState& state, std::ostream* out);
+
+// Sends a key to the keyboard callbacks, as GLUT does when it is typed, `times` times over.
+void send(Key key, int times = 1);
+// What sending it once writes on standard output.
+std::string printedBy(Key key);
+
+// The keys that quit: Escape, Q and q.
+constexpr Key kQuitKeys[] = {key(27), key('Q'), key('q')};
+bool isQuitKey(Key key);

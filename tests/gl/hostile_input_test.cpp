@@ -40,19 +40,13 @@ class StdoutSink {
   int saved_;
 };
 
-struct Key {
-  bool special;
-  int code;
-};
-
-// Every ordinary code but the three that quit, and every special code GLUT can report.
+// Every key GLUT can report but the three that quit.
 std::vector<Key> allKeysButQuit() {
   std::vector<Key> keys;
-  for (int code = 0; code <= 255; ++code) {
-    if (!isQuitKey(code))
-      keys.push_back({false, code});
+  for (const Key key : everyKey()) {
+    if (!isQuitKey(key))
+      keys.push_back(key);
   }
-  for (const int code : glutSpecialCodes()) keys.push_back({true, code});
   return keys;
 }
 
@@ -92,14 +86,9 @@ testing::AssertionResult runHostileStream() {
   int width = scene.windowWidth, height = scene.windowHeight;
   for (int step = 0; step < kCommands; ++step) {
     const Key key = keys[pickKey(random)];
-    if (key.special) {
-      onSpecialKey(key.code, 0, 0);
-    } else {
-      onKey(static_cast<unsigned char>(key.code), 0, 0);
-    }
+    send(key);
     if (testing::AssertionResult ok = everythingHolds(width, height); !ok)
-      return ok << " after command " << step << " (" << (key.special ? "special " : "key ")
-                << key.code << ")";
+      return ok << " after command " << step << " (" << key << ")";
     if (step % kCommandsPerResize != kCommandsPerResize - 1)
       continue;
 

@@ -2,11 +2,9 @@
 // the diagnostics of unbound keys, every code GLUT can report, and the quit keys.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdio>
 #include <random>
 #include <string>
-#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -18,27 +16,17 @@
 
 namespace {
 
-void press(unsigned char key, int times = 1) {
-  for (int i = 0; i < times; ++i) onKey(key, 0, 0);
+void press(unsigned char letter, int times = 1) {
+  send(key(letter), times);
 }
 
-void pressSpecial(int key, int times = 1) {
-  for (int i = 0; i < times; ++i) onSpecialKey(key, 0, 0);
+void pressSpecial(int code, int times = 1) {
+  send(specialKey(code), times);
 }
 
-GLint envMode() {
-  GLint mode = 0;
-  gfx::glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &mode);
-  return mode;
-}
-
-bool blendEnabled() {
-  return gfx::glIsEnabled(GL_BLEND) == GL_TRUE;
-}
-
-// Everything a key could change: the whole scene state and the two pieces of GL state that
-// commands set at once. A field added to SceneState changes its size and stops the build
-// here until it is listed below, and the count with it.
+// Everything a key could change: the whole scene state and the GL state, which the blending
+// and texture-mode commands set at once. A field added to SceneState changes its size and
+// stops the build here until it is listed below, and the count with it.
 static_assert(sizeof(SceneState) == 20 * 4, "observable() must list every field of SceneState");
 auto observable() {
   const SceneState& s = scene;
@@ -46,25 +34,18 @@ auto observable() {
                          s.filteringOn, s.additiveAlphaOn, s.envModeIndex, s.angleX, s.angleY,
                          s.spinX, s.spinY, s.depthOffset, s.frameCount, s.framesPerSecond,
                          s.fpsIntervalStart, s.windowId, s.textureId, s.windowHidden,
-                         s.fpsPauseStart, blendEnabled(), envMode());
+                         s.fpsPauseStart, GlState::read());
 }
 
-std::string captured(void (*send)(int), int code) {
-  testing::internal::CaptureStdout();
-  send(code);
-  return testing::internal::GetCapturedStdout();
+// The keys with a command, quit aside, as the bindings give them (the unit tests prove those).
+std::vector<Key> commandKeys() {
+  std::vector<Key> keys;
+  for (const Key k : everyKey()) {
+    if (commandFor(k) != KeyCommand::None && !isQuitKey(k))
+      keys.push_back(k);
+  }
+  return keys;
 }
-
-void sendOrdinary(int code) {
-  onKey(static_cast<unsigned char>(code), 0, 0);
-}
-
-void sendSpecial(int code) {
-  onSpecialKey(code, 0, 0);
-}
-
-// The ordinary keys with a command, quit aside.
-constexpr std::string_view kCommandKeys = " SsRrAaBbFfLlMmTt";
 
 }  // namespace
 
@@ -73,10 +54,10 @@ using Keyboard = GlTest;
 TEST_F(Keyboard, BlendingAndTextureModeChangeGlAtOnce) {
   press('b');
   EXPECT_EQ(scene.blendingOn, 1);
-  EXPECT_TRUE(blendEnabled());
+  EXPECT_TRUE(GlState::read().blend);
   press('B');
   EXPECT_EQ(scene.blendingOn, 0);
-  EXPECT_FALSE(blendEnabled());
+  EXPECT_FALSE(GlState::read().blend);
 
   // clang-format off
   struct Step { unsigned char key; int index; GLint mode; };
@@ -90,7 +71,7 @@ TEST_F(Keyboard, BlendingAndTextureModeChangeGlAtOnce) {
   for (const Step& step : kSteps) {
     press(step.key);
     EXPECT_EQ(scene.envModeIndex, step.index) << "after " << step.key;
-    EXPECT_EQ(envMode(), step.mode) << "after " << step.key;
+    EXPECT_EQ(GlState::read().envMode, step.mode) << "after " << step.key;
   }
 }
 
@@ -107,14 +88,7 @@ TEST_F(Keyboard, EachFlagTogglesWithEitherCaseAndTwiceRestoresZero) {
     {'t', 'T', &SceneState::texturingOn},
   };
   // clang-format on
-  const auto glModes = [] {
-    GLint minFilter = 0, blendDst = 0;
-    gfx::glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &minFilter);
-    gfx::glGetIntegerv(GL_BLEND_DST, &blendDst);
-    return std::make_tuple(gfx::glIsEnabled(GL_LIGHTING), gfx::glIsEnabled(GL_TEXTURE_2D),
-                           gfx::glIsEnabled(GL_DEPTH_TEST), minFilter, blendDst);
-  };
-  const auto glBefore = glModes();
+  const GlState glBefore = GlState::read();
   for (const Flag& flag : kFlags) {
     const unsigned char orders[2][2] = {{flag.lower, flag.upper}, {flag.upper, flag.lower}};
     for (const auto& [first, second] : orders) {
@@ -124,7 +98,7 @@ TEST_F(Keyboard, EachFlagTogglesWithEitherCaseAndTwiceRestoresZero) {
       EXPECT_EQ(scene.*flag.field, 0) << "after " << first << second;
     }
   }
-  EXPECT_EQ(glModes(), glBefore);
+  EXPECT_EQ(GlState::read(), glBefore);
 }
 
 TEST_F(Keyboard, ReverseNegatesTheSpinsAndDoesNothingWhenStopped) {
@@ -182,60 +156,47 @@ TEST_F(Keyboard, PageKeysMoveTheCubeWithoutLimit) {
   EXPECT_NEAR(scene.depthOffset, -15.0f, 1e-2f);
 }
 
-// Every ordinary code but the quit keys: a bound code acts and prints nothing, any other
-// prints its diagnostic with the code in decimal and changes nothing, in the scene or in GL.
-TEST_F(Keyboard, EveryOrdinaryCodeActsOrReportsItself) {
+// Every code GLUT can report but the quit keys: a code with a command acts and prints nothing;
+// any other prints its diagnostic, ordinary and special keys each in their own words with the
+// code in decimal, and changes nothing, in the scene or in GL.
+TEST_F(Keyboard, EveryCodeActsOrReportsItself) {
+  // clang-format off
+  const std::pair<Key, const char*> kDiagnostics[] = {
+    {key('x'),                  "KP: No action for 120.\n"},
+    {specialKey(GLUT_KEY_HOME), "SKP: No action for 106.\n"},
+    {specialKey(GLUT_KEY_F1),   "SKP: No action for 1.\n"},
+  };
+  // clang-format on
+  for (const auto& [k, line] : kDiagnostics) EXPECT_EQ(printedBy(k), line);
+
   scene.spinX = 0.25f;  // so that stop and reverse both have something to change
   const SceneState start = scene;
-  EXPECT_EQ(captured(sendOrdinary, 'x'), "KP: No action for 120.\n");
-  for (int code = 0; code <= 255; ++code) {
-    if (isQuitKey(code))
+  for (const Key k : everyKey()) {
+    if (isQuitKey(k))
       continue;
     setScene(start);  // every key meets the same start
     const auto before = observable();
-    const std::string output = captured(sendOrdinary, code);
-    if (kCommandKeys.find(static_cast<char>(code)) == std::string_view::npos) {
-      EXPECT_EQ(output, "KP: No action for " + std::to_string(code) + ".\n");
-      EXPECT_EQ(observable(), before) << "key " << code;
+    const std::string output = printedBy(k);
+    if (commandFor(k) == KeyCommand::None) {
+      const char* prefix = k.kind == Key::Special ? "SKP" : "KP";
+      EXPECT_EQ(output, prefix + (": No action for " + std::to_string(k.code) + ".\n"));
+      EXPECT_EQ(observable(), before) << k;
     } else {
-      EXPECT_EQ(output, "") << "key " << code;
-      EXPECT_NE(observable(), before) << "key " << code;
-    }
-  }
-}
-
-TEST_F(Keyboard, EverySpecialCodeActsOrReportsItself) {
-  const SceneState start = scene;
-  EXPECT_EQ(captured(sendSpecial, GLUT_KEY_HOME), "SKP: No action for 106.\n");
-  EXPECT_EQ(captured(sendSpecial, GLUT_KEY_F1), "SKP: No action for 1.\n");
-  for (int code : glutSpecialCodes()) {
-    setScene(start);  // every key meets the same start
-    const auto before = observable();
-    const std::string output = captured(sendSpecial, code);
-    if (code >= GLUT_KEY_LEFT && code <= GLUT_KEY_PAGE_DOWN) {
-      EXPECT_EQ(output, "") << "special key " << code;
-      EXPECT_NE(observable(), before) << "special key " << code;
-    } else {
-      EXPECT_EQ(output, "SKP: No action for " + std::to_string(code) + ".\n");
-      EXPECT_EQ(observable(), before) << "special key " << code;
+      EXPECT_EQ(output, "") << k;
+      EXPECT_NE(observable(), before) << k;
     }
   }
 }
 
 // A long run of bound commands from a fixed seed; the invariants hold after every one.
 TEST_F(Keyboard, InvariantsHoldAfterARandomRunOfCommands) {
-  constexpr int kSpecialCount = GLUT_KEY_PAGE_DOWN - GLUT_KEY_LEFT + 1;
-  constexpr int kChoices = static_cast<int>(kCommandKeys.size()) + kSpecialCount;
+  const std::vector<Key> keys = commandKeys();
   std::mt19937 random(20261220);
-  std::uniform_int_distribution<int> pick(0, kChoices - 1);
+  std::uniform_int_distribution<size_t> pick(0, keys.size() - 1);
   for (int step = 0; step < 20000; ++step) {
-    const int choice = pick(random);
-    if (choice < static_cast<int>(kCommandKeys.size())) {
-      press(kCommandKeys[choice]);
-    } else {
-      pressSpecial(GLUT_KEY_LEFT + choice - static_cast<int>(kCommandKeys.size()));
-    }
-    ASSERT_TRUE(sceneInvariantsHold()) << "after command " << step;
+    const Key k = keys[pick(random)];
+    send(k);
+    ASSERT_TRUE(sceneInvariantsHold()) << "after command " << step << " (" << k << ")";
   }
 }
 
@@ -245,13 +206,13 @@ using KeyboardDeathTest = GlTest;
 // whether the window was already gone.
 TEST_F(KeyboardDeathTest, QuitKeysDestroyTheWindowAndExitWithOne) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  for (const unsigned char key : kQuitKeys) {
+  for (const Key k : kQuitKeys) {
     EXPECT_EXIT(
         {
           std::atexit([] { std::fprintf(stderr, "current window %d\n", gfx::glutGetWindow()); });
-          press(key);
+          send(k);
         },
         testing::ExitedWithCode(1), "current window 0")
-        << "key " << static_cast<int>(key);
+        << k;
   }
 }

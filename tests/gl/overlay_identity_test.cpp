@@ -49,24 +49,6 @@ void applyState(const OverlayState& state) {
   setScene(next);
 }
 
-testing::AssertionResult samePixels(const std::vector<Rgba>& composed,
-                                    const std::vector<Rgba>& perGlyph) {
-  int differing = 0, first = -1;
-  for (size_t i = 0; i < composed.size(); ++i) {
-    if (!(composed[i] == perGlyph[i])) {
-      first = differing++ == 0 ? static_cast<int>(i) : first;
-    }
-  }
-  if (differing == 0) {
-    return testing::AssertionSuccess();
-  }
-  const Rgba a = composed[first], b = perGlyph[first];
-  return testing::AssertionFailure()
-         << differing << " pixels differ; the first at (" << first % scene.windowWidth << ", "
-         << first / scene.windowWidth << "): composed " << +a.r << "," << +a.g << "," << +a.b
-         << " per glyph " << +b.r << "," << +b.g << "," << +b.b;
-}
-
 struct WindowSize {
   int width, height;
 };
@@ -138,39 +120,12 @@ TEST_F(OverlayIdentity, WithoutACaptureTheTextIsDrawnGlyphByGlyph) {
 // of state that the cube, the keys or the next frame read.
 TEST_F(OverlayIdentity, LeavesTheStateThatGlyphByGlyphLeaves) {
   applyState(kStates[2]);
-  struct Snapshot {
-    GLint matrixMode, projectionDepth, texture, envMode, blendSrc, blendDst, unpackAlignment;
-    GLfloat colour[4];
-    bool enabled[4];
-  };
-  const auto snapshot = [](OverlayText how) {
+  const auto after = [](OverlayText how) {
     frameDrawnWith(how);
-    Snapshot s{};
-    gfx::glGetIntegerv(GL_MATRIX_MODE, &s.matrixMode);
-    gfx::glGetIntegerv(GL_PROJECTION_STACK_DEPTH, &s.projectionDepth);
-    gfx::glGetIntegerv(GL_TEXTURE_BINDING_2D, &s.texture);
-    gfx::glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &s.envMode);
-    gfx::glGetIntegerv(GL_BLEND_SRC, &s.blendSrc);
-    gfx::glGetIntegerv(GL_BLEND_DST, &s.blendDst);
-    gfx::glGetIntegerv(GL_UNPACK_ALIGNMENT, &s.unpackAlignment);
-    gfx::glGetFloatv(GL_CURRENT_COLOR, s.colour);
-    const GLenum capabilities[] = {GL_TEXTURE_2D, GL_LIGHTING, GL_DEPTH_TEST, GL_BLEND};
-    for (int i = 0; i < 4; ++i) s.enabled[i] = gfx::glIsEnabled(capabilities[i]) == GL_TRUE;
-    return s;
+    return GlState::read();
   };
-  const Snapshot perGlyph = snapshot(OverlayText::PerGlyph);
-  const Snapshot composed = snapshot(OverlayText::Composed);
-  EXPECT_EQ(composed.matrixMode, perGlyph.matrixMode);
-  EXPECT_EQ(composed.projectionDepth, perGlyph.projectionDepth);
-  EXPECT_EQ(composed.texture, perGlyph.texture);
-  EXPECT_EQ(composed.envMode, perGlyph.envMode);
-  EXPECT_EQ(composed.blendSrc, perGlyph.blendSrc);
-  EXPECT_EQ(composed.blendDst, perGlyph.blendDst);
-  EXPECT_EQ(composed.unpackAlignment, perGlyph.unpackAlignment);
-  for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(composed.colour[i], perGlyph.colour[i]) << "colour component " << i;
-    EXPECT_EQ(composed.enabled[i], perGlyph.enabled[i]) << "capability " << i;
-  }
+  const GlState perGlyph = after(OverlayText::PerGlyph);
+  EXPECT_EQ(after(OverlayText::Composed), perGlyph);
 }
 
 }  // namespace

@@ -225,12 +225,6 @@ TEST_F(StatusOverlay, TogglingAFlagChangesOnlyItsOwnLine) {
   }
 }
 
-std::vector<GLfloat> matrix(GLenum which) {
-  std::vector<GLfloat> m(16);
-  gfx::glGetFloatv(which, m.data());
-  return m;
-}
-
 using StatusOverlayState = GlTest;
 
 TEST_F(StatusOverlayState, LeavesWhatTheNextFrameExpects) {
@@ -239,9 +233,14 @@ TEST_F(StatusOverlayState, LeavesWhatTheNextFrameExpects) {
   gfx::glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
   gfx::glMatrixMode(GL_PROJECTION);
   gfx::glPushMatrix();  // a depth of 2, so a pop too many or too few shows
-  const std::vector<GLfloat> projection = matrix(GL_PROJECTION_MATRIX);
-  const GLint depth = queryInteger(GL_PROJECTION_STACK_DEPTH);
-  const std::vector<GLfloat> identity = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+  // What the next frame expects: the projection, its stack and the texture as they were, the
+  // projection current, the model-view matrix the identity, and the cube's modes off.
+  GlState expected = GlState::read();
+  ASSERT_EQ(expected.projectionDepth, 2);
+  ASSERT_EQ(expected.envMode, GL_MODULATE);
+  ASSERT_EQ(static_cast<GLuint>(expected.textureBinding), scene.textureId);
+  expected.modelview = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+  expected.texture2d = expected.lighting = expected.depthTest = false;
 
   for (const bool blending : {false, true}) {
     SCOPED_TRACE(blending ? "blending on" : "blending off");
@@ -256,18 +255,10 @@ TEST_F(StatusOverlayState, LeavesWhatTheNextFrameExpects) {
 
     drawStatusOverlay();
 
-    EXPECT_EQ(queryInteger(GL_MATRIX_MODE), GL_PROJECTION);
-    EXPECT_EQ(queryInteger(GL_PROJECTION_STACK_DEPTH), depth);
-    EXPECT_EQ(matrix(GL_PROJECTION_MATRIX), projection);
-    EXPECT_EQ(matrix(GL_MODELVIEW_MATRIX), identity);
-    for (const GLenum cap : {GL_TEXTURE_2D, GL_LIGHTING, GL_DEPTH_TEST}) {
-      EXPECT_FALSE(gfx::glIsEnabled(cap)) << std::hex << cap;
-    }
-    EXPECT_EQ(gfx::glIsEnabled(GL_BLEND) == GL_TRUE, blending);
-    EXPECT_EQ(static_cast<GLuint>(queryInteger(GL_TEXTURE_BINDING_2D)), scene.textureId);
-    GLint envMode = 0;
-    gfx::glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &envMode);
-    EXPECT_EQ(envMode, GL_MODULATE);
+    expected.blend = blending;
+    GlState left = GlState::read();
+    left.colour = expected.colour;  // the last line's colour: every face of the cube sets its own
+    EXPECT_EQ(left, expected);
   }
 }
 

@@ -6,6 +6,7 @@
 # Usage: memcheck_session.sh <cubedemo> <suppressions> <log file>
 set -euo pipefail
 demo=$1 suppressions=$2 log=$3
+. "$(dirname "$0")/../../scripts/common.sh"
 
 for tool in valgrind xdotool xwd; do
   command -v "$tool" >/dev/null || { echo "memcheck session: $tool is not installed" >&2; exit 2; }
@@ -32,7 +33,7 @@ fail() {
 }
 
 # Valgrind runs llvmpipe's JIT code tens of times slower, so every wait is long.
-window=$(timeout 300 xdotool search --sync --onlyvisible --name '^Talvern Net: OpenGL Demo') ||
+window=$(demo_window 300) ||
   fail "no window within 300 s"
 
 # A digest of what the window shows; empty while the server cannot give its picture yet.

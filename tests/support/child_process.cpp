@@ -57,17 +57,21 @@ void setStandard(int fd, int what, int devNull) {
 }  // namespace
 
 std::vector<std::string> environmentWith(const std::vector<std::string>& changes) {
+  const auto nameOf = [](const std::string& entry) { return entry.substr(0, entry.find('=')); };
   std::vector<std::string> env;
   for (char** entry = environ; *entry != nullptr; ++entry) {
     const std::string variable = *entry;
-    const std::string name = variable.substr(0, variable.find('=') + 1);
-    bool replaced = false;
-    for (const std::string& change : changes) replaced |= change.rfind(name, 0) == 0;
-    if (!replaced) {
+    bool changed = false;
+    for (const std::string& change : changes) changed |= nameOf(change) == nameOf(variable);
+    if (!changed) {
       env.push_back(variable);
     }
   }
-  env.insert(env.end(), changes.begin(), changes.end());
+  for (const std::string& change : changes) {
+    if (change.find('=') != std::string::npos) {
+      env.push_back(change);
+    }
+  }
   return env;
 }
 

@@ -33,7 +33,8 @@ struct Launch {
   int endSignal = SIGKILL;
 };
 
-// Our environment with `changes`, NAME=value entries, set in it in place of any of those names.
+// Our environment with `changes` made: a NAME=value entry is set in place of any NAME, and an
+// entry of a NAME alone takes NAME out.
 std::vector<std::string> environmentWith(const std::vector<std::string>& changes);
 
 class ChildProcess {

@@ -1,103 +1,84 @@
-// Which key codes carry which command, for ordinary and special keys, without GL.
+// Which keys carry which command, for ordinary and special keys, without GL: the keys as users
+// are told of them, and every other code GLUT can report, or any int, carrying none.
 #include <gtest/gtest.h>
 
 #include <GL/freeglut.h>
 
+#include <cctype>
 #include <climits>
 
 #include "input/key_bindings.h"
+#include "tests/support/key.h"
 
 namespace {
 
-enum class Kind { Ordinary, Special };
-
-struct Case {
-  Kind kind;
-  int code;
-  KeyCommand expected;
+struct Binding {
+  Key key;
+  KeyCommand command;
 };
 
-// Every bound code, then unbound neighbours of the bound ones and the ends of the ranges.
+// The README's key table: a letter works in either case, so each is listed once.
 // clang-format off
-constexpr Case kCases[] = {
-  {Kind::Ordinary,  27, KeyCommand::Quit},          // Escape
-  {Kind::Ordinary,  81, KeyCommand::Quit},          // Q
-  {Kind::Ordinary, 113, KeyCommand::Quit},          // q
-  {Kind::Ordinary,  32, KeyCommand::Stop},          // space
-  {Kind::Ordinary,  83, KeyCommand::Stop},          // S
-  {Kind::Ordinary, 115, KeyCommand::Stop},          // s
-  {Kind::Ordinary,  82, KeyCommand::Reverse},       // R
-  {Kind::Ordinary, 114, KeyCommand::Reverse},       // r
-  {Kind::Ordinary,  65, KeyCommand::AdditiveAlpha}, // A
-  {Kind::Ordinary,  97, KeyCommand::AdditiveAlpha}, // a
-  {Kind::Ordinary,  66, KeyCommand::Blending},      // B
-  {Kind::Ordinary,  98, KeyCommand::Blending},      // b
-  {Kind::Ordinary,  70, KeyCommand::Filtering},     // F
-  {Kind::Ordinary, 102, KeyCommand::Filtering},     // f
-  {Kind::Ordinary,  76, KeyCommand::Lighting},      // L
-  {Kind::Ordinary, 108, KeyCommand::Lighting},      // l
-  {Kind::Ordinary,  77, KeyCommand::TextureMode},   // M
-  {Kind::Ordinary, 109, KeyCommand::TextureMode},   // m
-  {Kind::Ordinary,  84, KeyCommand::Texturing},     // T
-  {Kind::Ordinary, 116, KeyCommand::Texturing},     // t
-  {Kind::Ordinary,   0, KeyCommand::None},
-  {Kind::Ordinary,  13, KeyCommand::None},          // Return
-  {Kind::Ordinary,  28, KeyCommand::None},          // one past Escape
-  {Kind::Ordinary, 120, KeyCommand::None},          // x
-  {Kind::Ordinary, 127, KeyCommand::None},          // Delete
-  {Kind::Ordinary, 209, KeyCommand::None},          // 'Q' + 128: the high bit must not be dropped
-  {Kind::Ordinary, 241, KeyCommand::None},          // 'q' + 128
-  {Kind::Ordinary, 255, KeyCommand::None},
-  {Kind::Special,  100, KeyCommand::SpinYDown},     // GLUT_KEY_LEFT
-  {Kind::Special,  101, KeyCommand::SpinXDown},     // GLUT_KEY_UP
-  {Kind::Special,  102, KeyCommand::SpinYUp},       // GLUT_KEY_RIGHT
-  {Kind::Special,  103, KeyCommand::SpinXUp},       // GLUT_KEY_DOWN
-  {Kind::Special,  104, KeyCommand::MoveAway},      // GLUT_KEY_PAGE_UP
-  {Kind::Special,  105, KeyCommand::MoveNearer},    // GLUT_KEY_PAGE_DOWN
-  {Kind::Special,    1, KeyCommand::None},          // GLUT_KEY_F1
-  {Kind::Special,   12, KeyCommand::None},          // GLUT_KEY_F12
-  {Kind::Special,   99, KeyCommand::None},
-  {Kind::Special,  106, KeyCommand::None},          // GLUT_KEY_HOME
-  {Kind::Special,   27, KeyCommand::None},          // an ordinary quit code means nothing here
-  {Kind::Special,  113, KeyCommand::None},
-  {Kind::Special,   -1, KeyCommand::None},
+constexpr Binding kDocumented[] = {
+  {key(27),                        KeyCommand::Quit},          // Escape
+  {key('q'),                       KeyCommand::Quit},
+  {key(' '),                       KeyCommand::Stop},
+  {key('s'),                       KeyCommand::Stop},
+  {key('r'),                       KeyCommand::Reverse},
+  {key('l'),                       KeyCommand::Lighting},
+  {key('b'),                       KeyCommand::Blending},
+  {key('a'),                       KeyCommand::AdditiveAlpha},
+  {key('t'),                       KeyCommand::Texturing},
+  {key('f'),                       KeyCommand::Filtering},
+  {key('m'),                       KeyCommand::TextureMode},
+  {specialKey(GLUT_KEY_LEFT),      KeyCommand::SpinYDown},
+  {specialKey(GLUT_KEY_RIGHT),     KeyCommand::SpinYUp},
+  {specialKey(GLUT_KEY_UP),        KeyCommand::SpinXDown},
+  {specialKey(GLUT_KEY_DOWN),      KeyCommand::SpinXUp},
+  {specialKey(GLUT_KEY_PAGE_UP),   KeyCommand::MoveAway},
+  {specialKey(GLUT_KEY_PAGE_DOWN), KeyCommand::MoveNearer},
 };
 // clang-format on
 
-KeyCommand commandFor(Kind kind, int code) {
-  return kind == Kind::Ordinary ? commandForKey(static_cast<unsigned char>(code))
-                                : commandForSpecialKey(code);
-}
-
-// What the table says of a code; None for a code it does not list.
-KeyCommand expectedFor(Kind kind, int code) {
-  for (const Case& c : kCases) {
-    if (c.kind == kind && c.code == code)
-      return c.expected;
+// What the table gives a key, a capital letter the command of its small one; None for a key
+// it does not list. Only ASCII letters fold: 'Q' + 128 and 'q' + 128 are other codes.
+KeyCommand documented(Key k) {
+  if (k.kind == Key::Ordinary && k.code >= 'A' && k.code <= 'Z') {
+    k.code = std::tolower(k.code);
+  }
+  for (const Binding& b : kDocumented) {
+    if (b.key == k)
+      return b.command;
   }
   return KeyCommand::None;
 }
 
 }  // namespace
 
-TEST(KeyMapping, BoundCodesAndTheirNeighboursMapAsListed) {
-  for (const Case& c : kCases) {
-    EXPECT_EQ(commandFor(c.kind, c.code), c.expected)
-        << (c.kind == Kind::Ordinary ? "key " : "special key ") << c.code;
+TEST(KeyMapping, DocumentedKeysCarryTheirCommandsInEitherCase) {
+  for (const Binding& b : kDocumented) {
+    EXPECT_EQ(commandFor(b.key), b.command) << b.key;
+    if (b.key.kind == Key::Ordinary && std::islower(b.key.code)) {
+      const Key upper = key(static_cast<unsigned char>(std::toupper(b.key.code)));
+      EXPECT_EQ(commandFor(upper), b.command) << upper;
+    }
   }
 }
 
+// Every other ordinary code, Return, Delete, the neighbours of the bound ones and the codes
+// with the high bit set among them, carries none.
 TEST(KeyMapping, OnlyTheTableOrdinaryCodesHaveCommands) {
   for (int code = 0; code <= 255; ++code) {
-    EXPECT_EQ(commandFor(Kind::Ordinary, code), expectedFor(Kind::Ordinary, code))
-        << "key " << code;
+    const Key k = key(static_cast<unsigned char>(code));
+    EXPECT_EQ(commandFor(k), documented(k)) << k;
   }
 }
 
+// Every special code GLUT can report and far beyond, the ordinary quit codes 27 and 113 among
+// them: only the arrows and the page keys have a command.
 TEST(KeyMapping, OnlyArrowAndPageSpecialCodesHaveCommands) {
   for (int code = -1000; code <= 1000; ++code) {
-    const bool bound = code >= GLUT_KEY_LEFT && code <= GLUT_KEY_PAGE_DOWN;
-    EXPECT_EQ(commandFor(Kind::Special, code) != KeyCommand::None, bound) << "special " << code;
+    EXPECT_EQ(commandFor(specialKey(code)), documented(specialKey(code))) << specialKey(code);
   }
   EXPECT_EQ(commandForSpecialKey(INT_MIN), KeyCommand::None);
   EXPECT_EQ(commandForSpecialKey(INT_MAX), KeyCommand::None);

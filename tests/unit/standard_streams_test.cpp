@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/unit/standard_streams_cases.h"
+
 namespace {
 
 bool sameFile(const struct stat& a, const struct stat& b) {
@@ -86,14 +88,7 @@ std::string inChild(const std::vector<int>& closed) {
 }
 
 TEST(OpenClosedStandardStreams, OpensOnlyTheClosedOnes) {
-  const std::vector<std::vector<int>> cases = {{},     {0},    {1},    {2},
-                                               {0, 1}, {1, 2}, {0, 2}, {0, 1, 2}};
-  for (const std::vector<int>& closed : cases) {
-    std::string name;
-    for (const int fd : closed) name += std::to_string(fd) + " ";
-    SCOPED_TRACE("closed: " + name);
-    EXPECT_EQ(inChild(closed), "");
-  }
+  expectEveryClosedSetGuarded(inChild);
 }
 
 }  // namespace

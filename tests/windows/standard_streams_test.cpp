@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/standard_streams.h"
+#include "tests/unit/standard_streams_cases.h"
 
 namespace {
 
@@ -51,14 +52,7 @@ std::string aside(const std::vector<int>& closed) {
 }
 
 TEST(OpenClosedStandardStreams, OpensOnlyTheClosedOnes) {
-  const std::vector<std::vector<int>> cases = {{},     {0},    {1},    {2},
-                                               {0, 1}, {1, 2}, {0, 2}, {0, 1, 2}};
-  for (const std::vector<int>& closed : cases) {
-    std::string name;
-    for (const int fd : closed) name += std::to_string(fd) + " ";
-    SCOPED_TRACE("closed: " + name);
-    EXPECT_EQ(aside(closed), "");
-  }
+  expectEveryClosedSetGuarded(aside);
 }
 
 }  // namespace

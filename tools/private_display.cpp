@@ -1,7 +1,7 @@
-// private_display COMMAND [ARGUMENT...]: runs a command on a private Xvfb, for the shell
-// scripts and the shell tests, with DISPLAY set to it; stops the server once the command ends.
-// Exits with the command's status, 128 + the signal that ended it, or 125 if the display did
-// not start or no command was given.
+// private_display COMMAND [ARGUMENT...]: runs a command on a private Xvfb, for the scripts
+// (run.sh among them) and the shell tests, with DISPLAY set to it; stops the server once the
+// command ends. Exits with the command's status, 128 + the signal that ended it, or 125 if the
+// display did not start or no command was given.
 #include <sys/wait.h>
 
 #include <cstdio>
