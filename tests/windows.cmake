@@ -27,7 +27,7 @@ add_library(report_as_test_failure OBJECT support/report_as_test_failure.cpp)
 target_link_libraries(report_as_test_failure PUBLIC harness GTest::gtest)
 
 add_library(gl_test_support STATIC gl/gl_test_support.cpp)
-target_link_libraries(gl_test_support PUBLIC cubedemo_core harness GTest::gtest)
+target_link_libraries(gl_test_support PUBLIC cubedemo_test_gl harness GTest::gtest)
 
 # M_PI, which MinGW's headers give a strict C++17 build only when asked.
 add_compile_definitions(_USE_MATH_DEFINES)
@@ -75,4 +75,4 @@ set_target_properties(fixture_failing_glu PROPERTIES
 
 # The scripted session whose frames the end-to-end test compares with the Linux build's.
 add_executable(frame_session frames/frame_session.cpp)
-target_link_libraries(frame_session PRIVATE cubedemo_core)
+target_link_libraries(frame_session PRIVATE cubedemo_test_gl)

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "app/gl_setup.h"
-#include "gfx/gl_api.h"
+#include "gfx/gl_test_api.h"
 #include "scene/scene_state.h"
 #include "tests/gl/gl_test_support.h"
 
