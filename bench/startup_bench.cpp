@@ -9,6 +9,7 @@
 //   PROGRAM  another build of the demo, timed in the same turns and paired with this one's
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,9 +38,11 @@ struct Program {
   const char* path;
 };
 
-// Milliseconds from the spawn to the end of the first buffer swap, and of them in XOpenDisplay.
+// Milliseconds from the spawn to the end of the first buffer swap; of the processor's time
+// that the process took until then, which other work on the machine disturbs far less; and of
+// the wall time in XOpenDisplay.
 struct Startup {
-  double totalMs, openDisplayMs;
+  double totalMs, cpuMs, openDisplayMs;
 };
 
 // The two shader caches: Mesa's on disk as the runs before left it, and none.
@@ -86,14 +89,17 @@ Startup startup(const char* program, Cache cache) {
   const bool whole = read(report[0], reported, sizeof reported) == sizeof reported;
   close(report[0]);
   int status = 0;
-  waitpid(child, &status, 0);
+  rusage usage{};
+  wait4(child, &status, 0, &usage);
   posix_spawn_file_actions_destroy(&actions);
   if (!whole) {
     std::fprintf(stderr, "%s ended before its first swap\n", program);
     std::exit(1);
   }
   const std::int64_t started = std::int64_t{start.tv_sec} * 1000000000 + start.tv_nsec;
-  return {static_cast<double>(reported[0] - started) / 1e6, static_cast<double>(reported[1]) / 1e6};
+  const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+  return {static_cast<double>(reported[0] - started) / 1e6, ms(usage.ru_utime) + ms(usage.ru_stime),
+          static_cast<double>(reported[1]) / 1e6};
 }
 
 // The median and the range of one column: "  59.3  58.3-64.8".
@@ -107,38 +113,45 @@ std::string spreadText(const std::vector<double>& values, bool last) {
 
 void report(Cache cache, const std::vector<Program>& programs,
             const std::vector<std::vector<Startup>>& runs) {
+  const auto column = [&](size_t p, double Startup::*field) {
+    std::vector<double> values;
+    for (const Startup& run : runs[p]) values.push_back(run.*field);
+    return values;
+  };
   // Paired within each round: the demo over the bare window, and every other build over this
   // one, so that what the X server and the machine did in a round falls out.
-  std::vector<std::string> pairLabels;
-  std::vector<std::vector<double>> pairs;
+  struct Pair {
+    std::string label;
+    std::vector<double> total, cpu;
+  };
+  std::vector<Pair> pairs;
   for (size_t p = 1; p < programs.size(); ++p) {
     const size_t minuend = p == 1 ? 0 : p, subtrahend = p == 1 ? 1 : 0;
-    pairLabels.push_back(std::string(programs[minuend].label) + " - " + programs[subtrahend].label);
-    pairs.emplace_back();
+    Pair pair{std::string(programs[minuend].label) + " - " + programs[subtrahend].label, {}, {}};
     for (size_t r = 0; r < runs[0].size(); ++r) {
-      pairs.back().push_back(runs[minuend][r].totalMs - runs[subtrahend][r].totalMs);
+      pair.total.push_back(runs[minuend][r].totalMs - runs[subtrahend][r].totalMs);
+      pair.cpu.push_back(runs[minuend][r].cpuMs - runs[subtrahend][r].cpuMs);
     }
+    pairs.push_back(pair);
   }
   int width = 0;
   for (const Program& program : programs) width = std::max<int>(width, std::strlen(program.label));
-  for (const std::string& label : pairLabels) width = std::max<int>(width, label.size());
+  for (const Pair& pair : pairs) width = std::max<int>(width, pair.label.size());
 
   std::printf("\nShader cache %s, ms:\n",
               cache == Cache::Warm ? "warm" : "cold (MESA_SHADER_CACHE_DISABLE=true)");
-  std::printf("  %-*s %12s  %-13s %12s  %s\n", width, "program", "start-up", "min-max",
-              "XOpenDisplay", "min-max");
+  std::printf("  %-*s %12s  %-13s %12s  %-13s %12s  %s\n", width, "program", "start-up", "min-max",
+              "CPU", "min-max", "XOpenDisplay", "min-max");
   for (size_t p = 0; p < programs.size(); ++p) {
-    std::vector<double> total, open;
-    for (const Startup& run : runs[p]) {
-      total.push_back(run.totalMs);
-      open.push_back(run.openDisplayMs);
-    }
-    std::printf("  %-*s %s %s\n", width, programs[p].label, spreadText(total, false).c_str(),
-                spreadText(open, true).c_str());
+    std::printf("  %-*s %s %s %s\n", width, programs[p].label,
+                spreadText(column(p, &Startup::totalMs), false).c_str(),
+                spreadText(column(p, &Startup::cpuMs), false).c_str(),
+                spreadText(column(p, &Startup::openDisplayMs), true).c_str());
   }
   std::printf("  paired, within each round:\n");
-  for (size_t i = 0; i < pairs.size(); ++i) {
-    std::printf("  %-*s %s\n", width, pairLabels[i].c_str(), spreadText(pairs[i], true).c_str());
+  for (const Pair& pair : pairs) {
+    std::printf("  %-*s %s %s\n", width, pair.label.c_str(), spreadText(pair.total, false).c_str(),
+                spreadText(pair.cpu, true).c_str());
   }
 }
 
