@@ -8,6 +8,8 @@
 
 namespace {
 
+WindowCallbacks registered;
+
 // Where -geometry gives no usable size, GLUT would start the window at 0 by 0 and measure a
 // place from the right or bottom edge with it; the defaults and the real size go in instead.
 void mendGeometry(const Geometry& geometry) {
@@ -45,6 +47,7 @@ void createWindow(int* argc, char** argv, const char* title) {
 
 void openWindow(int* argc, char** argv, const char* title, const WindowCallbacks& callbacks) {
   createWindow(argc, argv, title);
+  registered = callbacks;
   if (callbacks.display != nullptr) {
     gfx::glutDisplayFunc(callbacks.display);
   }
@@ -64,4 +67,8 @@ void openWindow(int* argc, char** argv, const char* title, const WindowCallbacks
     gfx::glutWindowStatusFunc(callbacks.windowStatus);
   }
   initGraphics(scene.windowWidth, scene.windowHeight);
+}
+
+const WindowCallbacks& windowCallbacks() {
+  return registered;
 }

@@ -19,3 +19,7 @@ struct WindowCallbacks {
 // gives a size; the size it has is then stored back there. A window manager's close returns
 // from glutMainLoop.
 void openWindow(int* argc, char** argv, const char* title, const WindowCallbacks& callbacks);
+
+// The callbacks that openWindow registered, for what takes one away for a while and gives it
+// back, as the window status does with the idle callback.
+const WindowCallbacks& windowCallbacks();

@@ -2,8 +2,8 @@
 // sleeps until the next event instead of drawing.
 #include "app/window_status.h"
 
+#include "app/window.h"
 #include "gfx/gl_api.h"
-#include "render/frame.h"
 #include "render/frame_rate.h"
 #include "scene/scene_state.h"
 
@@ -18,6 +18,6 @@ void onWindowStatus(int state) {
     pauseFrameCount();
   } else {
     resumeFrameCount();
-    gfx::glutIdleFunc(displayFrame);
+    gfx::glutIdleFunc(windowCallbacks().idle);
   }
 }

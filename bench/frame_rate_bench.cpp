@@ -13,7 +13,7 @@
 #include "app/window.h"
 #include "bench/heap_counter.h"
 #include "bench/spread.h"
-#include "gfx/gl_api.h"
+#include "gfx/gl_test_api.h"
 #include "render/frame.h"
 #include "render/status_overlay.h"
 #include "scene/scene_state.h"

@@ -10,7 +10,7 @@
 
 #include "app/gl_setup.h"
 #include "app/window.h"
-#include "gfx/gl_api.h"
+#include "gfx/gl_test_api.h"
 #include "input/keyboard.h"
 #include "render/frame.h"
 #include "scene/scene_state.h"

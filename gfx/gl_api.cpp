@@ -10,15 +10,7 @@
 
 namespace gfx {
 
-// The arguments are names, pasted where parentheses cannot go.
-// NOLINTNEXTLINE(bugprone-macro-parentheses)
-#define GFX_DEFINE(library, name) decltype(&::name) name = nullptr;
-GFX_SYMBOLS(GFX_DEFINE)
-#undef GFX_DEFINE
-
 namespace {
-
-constexpr int kLoadFailedStatus = 20;
 
 void* openFirst(std::initializer_list<const char*> sonames) {
   for (const char* soname : sonames) {
@@ -26,28 +18,26 @@ void* openFirst(std::initializer_list<const char*> sonames) {
       return handle;
     }
   }
-  _exit(kLoadFailedStatus);
+  _exit(kExitMissingLibrary);
 }
 
-// Runs during static initialisation of this file, which nothing else depends on, so every
-// pointer is set before main. The handles are never closed: the libraries live until exit.
-[[maybe_unused]] const bool loaded = [] {
-  void* const handles[] = {
+}  // namespace
+
+void* symbol(GfxLibrary library, const char* name) {
+  static void* const handles[] = {
       openFirst({"libGL.so.1"}),
       openFirst({"libGLU.so.1"}),
       openFirst({"libglut.so.3.12", "libglut.so.3"}),
   };
-// NOLINTBEGIN(bugprone-macro-parentheses): names again
-#define GFX_RESOLVE(library, name)                                   \
-  name = reinterpret_cast<decltype(name)>(                           \
-      dlsym(handles[static_cast<int>(GfxLibrary::library)], #name)); \
-  if (name == nullptr)                                               \
-    _exit(kLoadFailedStatus);
-  // NOLINTEND(bugprone-macro-parentheses)
-  GFX_SYMBOLS(GFX_RESOLVE)
-#undef GFX_RESOLVE
-  return true;
-}();
+  void* const address = dlsym(handles[static_cast<int>(library)], name);
+  if (address == nullptr) {
+    _exit(kExitMissingLibrary);
+  }
+  return address;
+}
 
-}  // namespace
+// Resolved during static initialisation of this file, which nothing else depends on, so every
+// pointer is set before main.
+GFX_SYMBOLS(GFX_DEFINE_RESOLVED)
+
 }  // namespace gfx

@@ -1,6 +1,7 @@
 // The only door to OpenGL, GLU and GLUT. Every entry point and data symbol the program uses
-// is one row of the table below; the loader resolves them all with dlopen before main runs.
-// Call sites read gfx::glEnable(GL_BLEND), so a grep for the GL name finds every use.
+// is one row of the table below, and only those: the loader resolves them all before main
+// runs. The tests and benchmarks add what only they call (gfx/gl_test_api.h). Call sites read
+// gfx::glEnable(GL_BLEND), so a grep for the GL name finds every use.
 #pragma once
 
 #ifdef _WIN32
@@ -52,14 +53,9 @@ enum class GfxLibrary : std::uint8_t { GL, GLU, GLUT };
   X(GLUT, glutWindowStatusFunc)              \
   X(GLUT, glutSetOption)                     \
   X(GLUT, glutMainLoop)                      \
-  X(GLUT, glutMainLoopEvent)                 \
-  X(GLUT, glutReshapeWindow)                 \
   X(GLUT, glutSwapBuffers)                   \
   X(GLUT, glutDestroyWindow)                 \
-  X(GLUT, glutGetWindow)                     \
   X(GLUT, glutGet)                           \
-  X(GLUT, glutHideWindow)                    \
-  X(GLUT, glutShowWindow)                    \
   /* text */                                 \
   X(GLUT, glutBitmapCharacter)               \
   GFX_FONT_SYMBOLS(X)                        \
@@ -101,27 +97,34 @@ enum class GfxLibrary : std::uint8_t { GL, GLU, GLUT };
   X(GL,   glTexParameterf)                   \
   X(GL,   glTexEnvf)                         \
   X(GL,   glTexEnvi)                         \
-  /* read-back: the overlay's glyph capture, the tests, the benchmark */ \
-  X(GL,   glFinish)                          \
+  /* read-back: the overlay's glyph capture */ \
   X(GL,   glReadBuffer)                      \
   X(GL,   glReadPixels)                      \
-  X(GL,   glPixelStorei)                     \
-  X(GL,   glIsEnabled)                       \
   X(GL,   glGetIntegerv)                     \
-  X(GL,   glGetFloatv)                       \
-  X(GL,   glGetLightfv)                      \
-  X(GL,   glGetTexEnviv)                     \
-  X(GL,   glGetTexParameteriv)               \
-  X(GL,   glGetTexLevelParameteriv)
+  X(GL,   glGetFloatv)
 // clang-format on
 
 namespace gfx {
 
-// The arguments are names, pasted where parentheses cannot go.
-// NOLINTNEXTLINE(bugprone-macro-parentheses)
+// The status of a process whose library will not open or whose symbol is missing, which the
+// loaders end before main, silently. It lives here because every loader needs it and gfx/, the
+// bottom floor, includes nothing of the program's; scene/exit_status.h has the other statuses.
+constexpr int kExitMissingLibrary = 20;
+
+// The address of `name` in `library`, the three libraries opened at the first call and never
+// closed; one that will not open, or a name it lacks, ends the process with
+// kExitMissingLibrary. Each platform's loader defines it.
+void* symbol(GfxLibrary library, const char* name);
+
+// A table's pointers: declared, and defined each resolved by symbol() as the file that defines
+// them is initialised, before main. The arguments are names, pasted where parentheses cannot go.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define GFX_DECLARE(library, name) extern decltype(&::name) name;
+#define GFX_DEFINE_RESOLVED(library, name) \
+  decltype(&::name) name = reinterpret_cast<decltype(&::name)>(symbol(GfxLibrary::library, #name));
+// NOLINTEND(bugprone-macro-parentheses)
+
 GFX_SYMBOLS(GFX_DECLARE)
-#undef GFX_DECLARE
 
 #ifdef _WIN32
 inline void* const glutBitmapHelvetica12 = GLUT_BITMAP_HELVETICA_12;

@@ -193,7 +193,10 @@ bool captureFont(int width, int height, const TextColour* colours, int colourCou
   gfx::glDisable(GL_TEXTURE_2D);
   gfx::glDisable(GL_LIGHTING);
   gfx::glDisable(GL_DEPTH_TEST);
-  gfx::glDisable(GL_BLEND);
+  // A throwaway draw of the proof's background, cleared at once, leaves the capture's bitmaps
+  // in the proof's state (opaque white blends to itself), so llvmpipe builds one triangle
+  // set-up and fragment shader for both instead of two: a quicker start, the same pixels.
+  drawBackground(kCaptureHeight);
   gfx::glClear(GL_COLOR_BUFFER_BIT);
   gfx::glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
   for (int i = 0; i < kGlyphCount; ++i) {

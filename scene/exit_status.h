@@ -1,9 +1,9 @@
-// The process's exit statuses, named once. The loader in gfx/, below every other folder, ends
-// the process before main with its own constant of the same value as kExitMissingLibrary.
+// The process's exit statuses, named once. The one for a missing library, 20, is
+// gfx::kExitMissingLibrary (gfx/gl_api.h): the loaders below every other folder end the
+// process with it before main, and gfx/ includes nothing of scene/.
 #pragma once
 
 // clang-format off
-constexpr int kExitNormal         =  1;  // a quit key, or glutMainLoop returned (window closed)
-constexpr int kExitMissingLibrary = 20;  // GL, GLU or GLUT, or one of their entry points, absent
-constexpr int kExitMipmapsFailed  = -1;  // gluBuild2DMipmaps failed; the shell sees 255
+constexpr int kExitNormal        =  1;  // a quit key, or glutMainLoop returned (window closed)
+constexpr int kExitMipmapsFailed = -1;  // gluBuild2DMipmaps failed; the shell sees 255
 // clang-format on

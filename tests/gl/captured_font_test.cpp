@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "gfx/gl_api.h"
+#include "gfx/gl_test_api.h"
 #include "render/captured_font.h"
 #include "render/frame.h"
 #include "render/status_overlay.h"

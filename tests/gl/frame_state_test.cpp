@@ -5,7 +5,7 @@
 #include <array>
 #include <cmath>
 
-#include "gfx/gl_api.h"
+#include "gfx/gl_test_api.h"
 #include "render/frame.h"
 #include "scene/scene_state.h"
 #include "tests/gl/gl_test_support.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/gl_setup.h"
-#include "gfx/gl_api.h"
+#include "gfx/gl_test_api.h"
 #include "scene/scene_state.h"
 #include "tests/gl/gl_test_support.h"
 

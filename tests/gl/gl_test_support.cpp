@@ -11,7 +11,7 @@
 
 #include "app/gl_setup.h"
 #include "app/window.h"
-#include "gfx/gl_api.h"
+#include "gfx/gl_test_api.h"
 #include "input/keyboard.h"
 #include "render/frame.h"
 #include "render/status_overlay.h"

@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "gfx/gl_api.h"
+#include "gfx/gl_test_api.h"
 #include "input/keyboard.h"
 #include "scene/scene_state.h"
 #include "tests/gl/gl_test_support.h"

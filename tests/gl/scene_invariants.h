@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "gfx/gl_api.h"
+#include "gfx/gl_test_api.h"
 #include "scene/scene_state.h"
 
 inline testing::AssertionResult sceneInvariantsHold() {

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "gfx/gl_api.h"
+#include "gfx/gl_test_api.h"
 #include "render/frame.h"
 #include "render/texture.h"
 #include "scene/scene_state.h"

@@ -7,7 +7,7 @@
 #include <chrono>
 #include <thread>
 
-#include "gfx/gl_api.h"
+#include "gfx/gl_test_api.h"
 #include "render/frame_rate.h"
 #include "scene/scene_state.h"
 #include "tests/gl/gl_test_support.h"
