@@ -13,12 +13,14 @@ prefix="$PWD/$build/freeglut"
 [ -f "$prefix/bin/freeglut.dll" ] && exit 0
 
 ensure_packages dpkg-dev cmake make g++-mingw-w64-x86-64 mingw-w64-tools
-# A deb-src entry for the release, if the machine has none.
+# A deb-src entry for the release, from the mirror that its packages come from, if the machine
+# has none.
 if ! grep -rqs '^\(Types: *deb-src\|deb-src \)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
   sudo=()
   [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  mirror=$(debian_mirror)
   . /etc/os-release
-  printf '%s\n' "Types: deb-src" "URIs: http://deb.debian.org/debian" \
+  printf '%s\n' "Types: deb-src" "URIs: $mirror" \
     "Suites: $VERSION_CODENAME" "Components: main" \
     "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg" |
     "${sudo[@]}" tee /etc/apt/sources.list.d/debian-src.sources >/dev/null
