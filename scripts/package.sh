@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds the Debian package: a Release build with Debian's flags in build-package/ (the package
-# preset), packed by CPack into dist/cubedemo_<version>_<arch>.deb, then checked with lintian.
+# Builds the Debian package: a build with Debian's flags alone in build-package/ (the package
+# preset's build type None, as debhelper's, adds none of CMake's own such as -O3), packed by
+# CPack into dist/cubedemo_<version>_<arch>.deb, then checked with lintian. Two builds of one
+# source give the same bytes: every time in the package is SOURCE_DATE_EPOCH.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/common.sh
@@ -8,6 +10,7 @@ cd "$(dirname "$0")/.."
 ensure_packages "${DEMO_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
 
 umask 022  # the modes of the staged files and folders are the package's
+export_source_date_epoch
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all  # bindnow too, beyond the default set
 build=build-package
 flags() { dpkg-buildflags --get "$1"; }
