@@ -3,6 +3,7 @@
 # changelog as debhelper does at packaging time, without names or times in the gzip header, and
 # strips the compilers' notes from the binary as dh_strip does.
 set(debian ${CPACK_CUBEDEMO_DEBIAN_DIR})
+include(${debian}/../source_date_epoch.cmake)
 set(usr ${CPACK_TEMPORARY_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX})
 set(doc ${usr}/share/doc/${CPACK_PACKAGE_NAME})
 

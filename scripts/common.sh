@@ -64,15 +64,6 @@ debian_mirror() {
   echo "$mirror"
 }
 
-# The packages' time: every time stamp in a package is SOURCE_DATE_EPOCH, the newest entry of
-# packaging/debian/changelog unless the caller set it, so that two builds of one source agree.
-export_source_date_epoch() {
-  if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
-    SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l packaging/debian/changelog -STimestamp)
-  fi
-  export SOURCE_DATE_EPOCH
-}
-
 # Prints the id of the demo's window once it is mapped, within 10 seconds, or fails.
 demo_window() {
   timeout 10 xdotool search --sync --onlyvisible --name '^Talvern Net: OpenGL Demo'

@@ -2,7 +2,8 @@
 # Builds the Debian package: a build with Debian's flags alone in build-package/ (the package
 # preset's build type None, as debhelper's, adds none of CMake's own such as -O3), packed by
 # CPack into dist/cubedemo_<version>_<arch>.deb, then checked with lintian. Two builds of one
-# source give the same bytes: every time in the package is SOURCE_DATE_EPOCH.
+# source give the same bytes: every time in the package is SOURCE_DATE_EPOCH, the changelog's
+# unless the caller sets it (packaging/source_date_epoch.cmake).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/common.sh
@@ -10,7 +11,6 @@ cd "$(dirname "$0")/.."
 ensure_packages "${DEMO_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
 
 umask 022  # the modes of the staged files and folders are the package's
-export_source_date_epoch
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all  # bindnow too, beyond the default set
 build=build-package
 flags() { dpkg-buildflags --get "$1"; }

@@ -46,7 +46,9 @@ for folder in "$work/a" "$work/second/build/b"; do
   echo "${sums[-1]}  ${package#"$work"/}"
 done
 if [ "${sums[0]}" != "${sums[1]}" ]; then
-  echo "reproducible check: the two builds of $(basename "$package") differ" >&2
+  trap - EXIT  # kept, to look into
+  echo "reproducible check: the two builds of $(basename "$package") differ; diffoscope" \
+    "$work/a/dist/$(basename "$package") $package shows where" >&2
   exit 1
 fi
 echo "reproducible check: $(basename "$package") built twice, the same bytes"

@@ -57,6 +57,12 @@ endfunction()
 add_windows_tests(unit cubedemo_logic cubedemo_streams GTest::gtest_main)
 add_windows_tests(gl gl_test_support report_as_test_failure)
 add_windows_tests(windows cubedemo_streams GTest::gtest_main)
+# It reads cubedemo.exe's resources the way Explorer does, through version.dll.
+target_link_libraries(windows_resources_test PRIVATE version)
+target_compile_definitions(windows_resources_test PRIVATE
+  "CUBEDEMO_VERSION=L\"${PROJECT_VERSION}\"" CUBEDEMO_VERSION_MAJOR=${PROJECT_VERSION_MAJOR}
+  CUBEDEMO_VERSION_MINOR=${PROJECT_VERSION_MINOR} CUBEDEMO_VERSION_PATCH=${PROJECT_VERSION_PATCH})
+add_dependencies(windows_resources_test cubedemo)
 
 # The composed overlay text on softpipe too, with the same sizes left out as on Linux
 # (tests/CMakeLists.txt); Mesa runs on the Unix side of Wine and reads the same variable.
