@@ -13,8 +13,10 @@ else()
   set(exec "${bindir}/cubedemo")
   string(REPLACE "%" "%%" exec "${exec}")
   if(exec MATCHES "[^A-Za-z0-9/._+,=@:%-]")
-    # Inside the quotes \ " ` $ take a backslash, and the entry's string escaping doubles it.
-    string(REGEX REPLACE "([\\\"`$])" "\\\\\\\\\\1" exec "${exec}")
+    # Inside the quotes \ " ` $ take a backslash, and the entry's string escaping doubles
+    # every backslash.
+    string(REPLACE "\\" "\\\\\\\\" exec "${exec}")
+    string(REGEX REPLACE "([\"`$])" "\\\\\\\\\\1" exec "${exec}")
     set(exec "\"${exec}\"")
   endif()
 endif()

@@ -1,8 +1,8 @@
-cmake_policy(VERSION 3.24)
 # Run last by `cmake --install`: the folders that hold nothing but what this install put there
 # get the default directory permissions. CMake makes the folders above an installed file with
 # the installing user's umask, so under umask 077 a root install into /usr/local or /opt would
 # be unreadable to everyone else. Folders that hold anything else are left as they are.
+cmake_policy(VERSION 3.24)  # IN_LIST, in a script that no project() sets the policies for
 set(ours ${CMAKE_INSTALL_MANIFEST_FILES})
 list(TRANSFORM ours PREPEND "$ENV{DESTDIR}")
 set(candidates)
