@@ -59,7 +59,8 @@ grep -qx "Exec=$prefix/bin/cubedemo" "$entry" ||
   fail "the desktop entry does not start $prefix/bin/cubedemo"
 grep -qx 'Icon=cubedemo' "$entry" || fail "the desktop entry does not name the cubedemo icon"
 
-complaints=$(appstreamcli validate --no-net --pedantic "$prefix"/share/metainfo/*.metainfo.xml 2>&1) ||
+metainfo=$(echo "$prefix"/share/metainfo/*.metainfo.xml)
+complaints=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1) ||
   fail "AppStream metadata rejected: $complaints"
 
 for icon in "$prefix"/share/icons/hicolor/*/apps/cubedemo.png; do
