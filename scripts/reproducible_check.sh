@@ -18,11 +18,17 @@ esac
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# The files a clone would have, as they are in the working tree.
+# The files a clone would have, as they are in the working tree; without git, the tree less the
+# folders that builds make (those of .gitignore).
 copy() {
   mkdir -p "$1"
-  git ls-files -z --cached --others --exclude-standard |
-    tar --null -T - --ignore-failed-read -cf - 2>/dev/null | tar -C "$1" -xf -
+  if command -v git >/dev/null && git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    git ls-files -z --cached --others --exclude-standard |
+      tar --null -T - --ignore-failed-read -cf - 2>/dev/null | tar -C "$1" -xf -
+  else
+    tar --exclude='./build*' --exclude=./dist --exclude=./screenshots --exclude=./.git -cf - . |
+      tar -C "$1" -xf -
+  fi
 }
 # The caller's SOURCE_DATE_EPOCH is left out: each build takes the changelog's.
 build() {
