@@ -16,19 +16,36 @@ endforeach()
 # takes GLUT's key codes from them.
 target_include_directories(cubedemo_logic SYSTEM PUBLIC ${CUBEDEMO_FREEGLUT_DIR}/include)
 
+# The icon, from the pictures that the Linux install's icons are, and the version information,
+# with the LICENSE file's copyright line, built by windres into the exe.
+enable_language(RC)
+set(icon ${CMAKE_CURRENT_BINARY_DIR}/cubedemo.ico)
+set(pictures ${PROJECT_SOURCE_DIR}/packaging/icons/cubedemo-48.png
+             ${PROJECT_SOURCE_DIR}/packaging/icons/cubedemo-128.png)
+set(icon_file ${PROJECT_SOURCE_DIR}/packaging/windows/icon_file.sh)
+add_custom_command(OUTPUT ${icon} COMMAND bash ${icon_file} ${icon} ${pictures}
+                   DEPENDS ${icon_file} ${pictures} VERBATIM)
+file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE copyright REGEX "^Copyright " LIMIT_COUNT 1)
+string(REGEX REPLACE "^Copyright \\(c\\) [0-9]+ " "" authors "${copyright}")
+configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/cubedemo.rc.in cubedemo.rc @ONLY)
+set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/cubedemo.rc PROPERTIES
+                            OBJECT_DEPENDS ${icon})
+target_sources(cubedemo PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/cubedemo.rc)
+
 set(CUBEDEMO_FREEGLUT_DLL ${CUBEDEMO_FREEGLUT_DIR}/bin/freeglut.dll)
 add_custom_command(TARGET cubedemo POST_BUILD
                    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CUBEDEMO_FREEGLUT_DLL}
                            $<TARGET_FILE_DIR:cubedemo>)
 
-# The zip a Windows user unpacks and runs: everything at its top level.
+# The zip a Windows user unpacks and runs, everything at its top level: the zip target writes
+# it (packaging/windows/zip.cmake).
 install(TARGETS cubedemo RUNTIME DESTINATION .)
 install(FILES ${CUBEDEMO_FREEGLUT_DLL} DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/windows/README.txt DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
 install(FILES ${CUBEDEMO_FREEGLUT_DIR}/COPYING DESTINATION . RENAME freeglut-LICENSE.txt)
-set(CPACK_GENERATOR ZIP)
-set(CPACK_PACKAGE_FILE_NAME cubedemo-${PROJECT_VERSION}-win64)
-set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
-set(CPACK_STRIP_FILES ON)
-include(CPack)
+add_custom_target(zip
+                  COMMAND ${CMAKE_COMMAND} -D build=${CMAKE_BINARY_DIR} -D strip=${CMAKE_STRIP}
+                          -D zip=${CMAKE_BINARY_DIR}/cubedemo-${PROJECT_VERSION}-win64.zip
+                          -P ${PROJECT_SOURCE_DIR}/packaging/windows/zip.cmake
+                  DEPENDS cubedemo VERBATIM)

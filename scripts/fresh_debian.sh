@@ -5,7 +5,8 @@
 #   scripts/fresh_debian.sh RELEASE COMMAND...   RELEASE: bookworm (12) or trixie (13)
 # e.g. scripts/fresh_debian.sh trixie ./scripts/test.sh
 #
-# The base system (debootstrap --variant=minbase from deb.debian.org) is made once and kept as
+# The base system (debootstrap --variant=minbase from the Debian mirror that the machine's own
+# apt sources name) is made once and kept as
 # a tarball in $CUBEDEMO_CACHE (default /var/cache/cubedemo); each call unpacks it anew into a
 # folder of its own, which goes again at the end, with every mount, on success, failure or
 # Ctrl-C. The system has no git: the clone is made here, with git of the host, and copied in;
@@ -31,7 +32,7 @@ shift
 }
 ensure_packages debootstrap git
 
-mirror=http://deb.debian.org/debian
+mirror=$(debian_mirror)
 cache=${CUBEDEMO_CACHE:-/var/cache/cubedemo}
 tarball=$cache/debian-$release-minbase.tar.gz
 work=

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Builds the Debian package: a Release build with Debian's flags in build-package/ (the package
-# preset), packed by CPack into dist/cubedemo_<version>_<arch>.deb, then checked with lintian.
+# Builds the Debian package: a build with Debian's flags alone in build-package/ (the package
+# preset's build type None, as debhelper's, adds none of CMake's own such as -O3), packed by
+# CPack into dist/cubedemo_<version>_<arch>.deb, then checked with lintian. Two builds of one
+# source give the same bytes: every time in the package is SOURCE_DATE_EPOCH, the changelog's
+# unless the caller sets it (packaging/source_date_epoch.cmake).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/common.sh

@@ -13,10 +13,12 @@ prefix="$PWD/$build/freeglut"
 [ -f "$prefix/bin/freeglut.dll" ] && exit 0
 
 ensure_packages dpkg-dev cmake make g++-mingw-w64-x86-64 mingw-w64-tools
-# A deb-src entry for the release, if the machine has none.
+# A deb-src entry for the release, from the mirror that its packages come from, if the machine
+# has none.
 if ! grep -rqs '^\(Types: *deb-src\|deb-src \)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+  mirror=$(debian_mirror)
   . /etc/os-release
-  printf '%s\n' "Types: deb-src" "URIs: http://deb.debian.org/debian" \
+  printf '%s\n' "Types: deb-src" "URIs: $mirror" \
     "Suites: $VERSION_CODENAME" "Components: main" \
     "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg" |
     as_root tee /etc/apt/sources.list.d/debian-src.sources >/dev/null
@@ -31,10 +33,12 @@ upstream=$(cd "$source_dir" && echo freeglut-*/)
 
 # The bundled toolchain file names the win32-thread compiler; the program and its tests build
 # with the posix-thread one, and freeglut has no threads of its own, so either serves it.
-# PREFIX "" names the DLL freeglut.dll, as Windows programs expect it, not libfreeglut.dll.
+# PREFIX "" names the DLL freeglut.dll, as Windows programs expect it, not libfreeglut.dll. No
+# link time in its export table, so that two builds of the zip are the same bytes.
 cmake -S "$source_dir/$upstream" -B "$source_dir/build" \
   -DCMAKE_TOOLCHAIN_FILE="$PWD/$source_dir/$upstream/mingw_cross_toolchain.cmake" \
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+  -DCMAKE_SHARED_LINKER_FLAGS=-Wl,--no-insert-timestamp \
   -DFREEGLUT_BUILD_DEMOS=OFF -DFREEGLUT_BUILD_STATIC_LIBS=OFF \
   -DCMAKE_PROJECT_INCLUDE="$PWD/cmake/freeglut_dll_name.cmake" >/dev/null
 cmake --build "$source_dir/build" -j "$(nproc)" >/dev/null

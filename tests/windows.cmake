@@ -30,3 +30,10 @@ list(REMOVE_ITEM unit_tests standard_streams)
 list(REMOVE_ITEM gl_tests starting_size)
 cubedemo_test(windows_standard_streams_test LABEL unit SOURCES windows/standard_streams_test.cpp
               LIBRARIES cubedemo_streams GTest::gtest_main)
+# It reads cubedemo.exe's resources the way Explorer does, through version.dll.
+cubedemo_test(windows_resources_test LABEL unit SOURCES windows/resources_test.cpp
+              LIBRARIES version GTest::gtest_main)
+target_compile_definitions(windows_resources_test PRIVATE
+  "CUBEDEMO_VERSION=L\"${PROJECT_VERSION}\"" CUBEDEMO_VERSION_MAJOR=${PROJECT_VERSION_MAJOR}
+  CUBEDEMO_VERSION_MINOR=${PROJECT_VERSION_MINOR} CUBEDEMO_VERSION_PATCH=${PROJECT_VERSION_PATCH})
+add_dependencies(windows_resources_test cubedemo)

@@ -1,0 +1,23 @@
+# Run by the Windows build's zip target (cmake/windows.cmake): the install's files, stripped, at
+# the top level of the zip, in the order of their names, each entry's time SOURCE_DATE_EPOCH as
+# UTC, and no owners or Unix times, so that two builds of one source are the same bytes.
+# Usage: cmake -D build=FOLDER -D strip=STRIP -D zip=FILE -P zip.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/../source_date_epoch.cmake)
+set(stage ${build}/zip-contents)
+file(REMOVE_RECURSE ${stage})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${build} --prefix ${stage}
+                OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+file(GLOB names RELATIVE ${stage} ${stage}/*)
+list(SORT names)
+# strip writes the clock's time into a PE header, or SOURCE_DATE_EPOCH when it is set; the
+# linker's own stamp of freeglut.dll, built once beside the tests, is replaced so too.
+file(GLOB binaries ${stage}/*.exe ${stage}/*.dll)
+foreach(binary ${binaries})
+  execute_process(COMMAND ${strip} ${binary} COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
+execute_process(COMMAND touch -d @$ENV{SOURCE_DATE_EPOCH} ${names}
+                WORKING_DIRECTORY ${stage} COMMAND_ERROR_IS_FATAL ANY)
+file(REMOVE ${zip})
+# -X: no owners and no Unix times, only the DOS time, which zip writes in local time.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env TZ=UTC zip -X -D -q -9 ${zip} ${names}
+                WORKING_DIRECTORY ${stage} COMMAND_ERROR_IS_FATAL ANY)

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Builds a package twice from this checkout's files, in two fresh folders of different depths,
+# under another umask, time zone and locale, some seconds apart, and fails unless the two are
+# the same bytes. CI runs it beside the package checks.
+# Usage: scripts/reproducible_check.sh deb|zip
+#   deb: scripts/package.sh's Debian package; zip: scripts/package_windows.sh's Windows zip,
+#   freeglut.dll built anew in each folder too.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+case ${1:-} in
+  deb) script=scripts/package.sh pattern='cubedemo_*.deb' ;;
+  zip) script=scripts/package_windows.sh pattern='cubedemo-*-win64.zip' ;;
+  *)
+    echo "usage: $0 deb|zip" >&2
+    exit 2
+    ;;
+esac
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# The files a clone would have, as they are in the working tree; without git, the tree less the
+# folders that builds make (those of .gitignore).
+copy() {
+  mkdir -p "$1"
+  if command -v git >/dev/null && git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    git ls-files -z --cached --others --exclude-standard |
+      tar --null -T - --ignore-failed-read -cf - 2>/dev/null | tar -C "$1" -xf -
+  else
+    tar --exclude='./build*' --exclude=./dist --exclude=./screenshots --exclude=./.git -cf - . |
+      tar -C "$1" -xf -
+  fi
+}
+# The caller's SOURCE_DATE_EPOCH is left out: each build takes the changelog's.
+build() {
+  local folder=$1 mask=$2 zone=$3 locale=$4
+  copy "$folder"
+  (cd "$folder" && umask "$mask" &&
+    env -u SOURCE_DATE_EPOCH TZ="$zone" LC_ALL="$locale" LANG="$locale" "$script" >/dev/null)
+}
+build "$work/a" 022 UTC C.UTF-8
+# 14 hours ahead of UTC, written so that it needs no time-zone data.
+build "$work/second/build/b" 077 '<+14>-14' C
+
+sums=()
+for folder in "$work/a" "$work/second/build/b"; do
+  package=$(echo "$folder"/dist/$pattern)
+  [ -f "$package" ] || {
+    echo "reproducible check: no $pattern in $folder/dist" >&2
+    exit 1
+  }
+  sums+=("$(sha256sum <"$package" | cut -d' ' -f1)")
+  echo "${sums[-1]}  ${package#"$work"/}"
+done
+if [ "${sums[0]}" != "${sums[1]}" ]; then
+  trap - EXIT  # kept, to look into
+  echo "reproducible check: the two builds of $(basename "$package") differ; diffoscope" \
+    "$work/a/dist/$(basename "$package") $package shows where" >&2
+  exit 1
+fi
+echo "reproducible check: $(basename "$package") built twice, the same bytes"
