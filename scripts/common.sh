@@ -71,3 +71,26 @@ quit_status() {
   wait "$demo" || status=$?
   echo "$status"
 }
+
+# Unpacks Debian's freeglut source package of the given version into DIR, afresh, and prints the
+# name of the upstream folder in it; apt checks the package's signatures. A deb-src entry for the release
+# is added first if the machine has none, from the mirror its own sources name.
+freeglut_source() {
+  local dir="$1" version="$2" sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  if ! grep -rqs '^\(Types: *deb-src\|deb-src \)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+    local mirror
+    mirror=$(grep -rhos '^\(URIs: *\|deb \(\[[^]]*\] \)\?\)[^ ]*/debian/\?\( \|$\)' \
+      /etc/apt/sources.list /etc/apt/sources.list.d/ | head -1 | sed 's/^URIs: *//; s/^deb \(\[[^]]*\] \)\?//')
+    . /etc/os-release
+    printf '%s\n' "Types: deb-src" "URIs: ${mirror:-http://deb.debian.org/debian}" \
+      "Suites: $VERSION_CODENAME" "Components: main" \
+      "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg" |
+      "${sudo[@]}" tee /etc/apt/sources.list.d/debian-src.sources >/dev/null
+    "${sudo[@]}" apt-get update -qq
+  fi
+  rm -rf "$dir"
+  mkdir -p "$dir"
+  (cd "$dir" && apt-get source -qq "freeglut=$version" >/dev/null)
+  (cd "$dir" && echo freeglut-*/)
+}
