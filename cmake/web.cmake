@@ -1,5 +1,5 @@
 # The web build (Emscripten's toolchain file, cmake --preset web): the GL, GLU and GLUT of
-# gfx/web_*.cpp linked in place of the loader, freeglut's headers and Helvetica 12 bitmaps from
+# gfx/*_web.cpp linked in place of the loader, freeglut's headers and Helvetica 12 bitmaps from
 # its Debian source package, and the page around the program.
 set(CUBEDEMO_FREEGLUT_SOURCE ${CMAKE_BINARY_DIR}/freeglut-source/freeglut-3.4.0 CACHE PATH
     "freeglut's source, as scripts/web_freeglut.sh unpacks it")
@@ -9,7 +9,7 @@ endif()
 
 get_target_property(sources cubedemo_core SOURCES)
 list(REMOVE_ITEM sources gfx/gl_api.cpp)
-list(APPEND sources gfx/gl_api_web.cpp gfx/web_gl.cpp gfx/web_glut.cpp)
+list(APPEND sources gfx/gl_api_web.cpp gfx/gl_web.cpp gfx/glut_web.cpp)
 set_property(TARGET cubedemo_core PROPERTY SOURCES ${sources})
 # freeglut's GL/freeglut.h, which Emscripten lacks, over Emscripten's own GL/gl.h and GL/glu.h.
 target_include_directories(cubedemo_logic SYSTEM PUBLIC ${CUBEDEMO_FREEGLUT_SOURCE}/include)
@@ -25,12 +25,12 @@ target_sources(cubedemo_core PRIVATE ${font})
 target_include_directories(cubedemo_core PRIVATE ${CMAKE_BINARY_DIR}/generated)
 
 # A program of the web: its .js and .wasm, loaded by a page of its own. Every event goes in
-# through gfx/web_glut.js; a quit runs exit as on a desktop, and the page shows the status.
+# through gfx/glut_web.js; a quit runs exit as on a desktop, and the page shows the status.
 function(cubedemo_web_program target)
   set_target_properties(${target} PROPERTIES SUFFIX .js)
   target_link_options(${target} PRIVATE
-    --js-library ${PROJECT_SOURCE_DIR}/gfx/web_glut.js -sENVIRONMENT=web -sEXIT_RUNTIME=1 ${ARGN})
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/gfx/web_glut.js)
+    --js-library ${PROJECT_SOURCE_DIR}/gfx/glut_web.js -sENVIRONMENT=web -sEXIT_RUNTIME=1 ${ARGN})
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/gfx/glut_web.js)
 endfunction()
 cubedemo_web_program(cubedemo)
 configure_file(web/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)

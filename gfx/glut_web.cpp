@@ -1,13 +1,13 @@
 // GLUT over the page's canvas: the window is the canvas, its WebGL context the GL context, and
 // the loop the browser's requestAnimationFrame. A hidden page, with no idle callback left,
-// stops the loop until it shows again; keys come from gfx/web_glut.js as freeglut maps them.
+// stops the loop until it shows again; keys come from gfx/glut_web.js as freeglut maps them.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
 #include <cstdio>
 #include <cstring>
 
-#include "gfx/web_gl.h"
+#include "gfx/gl_web.h"
 
 extern "C" void webglutListen();
 
@@ -27,6 +27,7 @@ constexpr const char* kCanvas = "#canvas";
 struct Window {
   int width = 300, height = 300;  // GLUT's first size, before the program asks for one
   bool created = false, reshapePending = false, redisplayPending = false, paused = false;
+  unsigned swaps = 0;
   EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = 0;
   void (*display)() = nullptr;
   void (*idle)() = nullptr;
@@ -198,7 +199,10 @@ void glutReshapeWindow(int width, int height) {
   emscripten_set_element_css_size(kCanvas, width, height);
 }
 
-void glutSwapBuffers() {}  // the browser shows the drawing buffer when the frame's task ends
+// The browser shows the drawing buffer when the frame's task ends; the count is for the page.
+void glutSwapBuffers() {
+  ++window.swaps;
+}
 
 // The loop stops for good; the page shows the program's end when it exits.
 void glutDestroyWindow(int) {
@@ -240,8 +244,12 @@ void glutBitmapCharacter(void*, int character) {
 
 }  // namespace gfx::web
 
-// The page's events, from gfx/web_glut.js.
+// The page's events, from gfx/glut_web.js, and the frames shown, for the page and its tests.
 extern "C" {
+
+EMSCRIPTEN_KEEPALIVE unsigned webglutSwapCount() {
+  return gfx::web::window.swaps;
+}
 
 EMSCRIPTEN_KEEPALIVE void webglutKey(int special, int code) {
   using gfx::web::window;

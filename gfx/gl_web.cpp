@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-#include "gfx/web_gl.h"
+#include "gfx/gl_web.h"
 
 namespace gfx::web {
 namespace {
