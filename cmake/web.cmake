@@ -2,9 +2,9 @@
 # gfx/*_web.cpp linked in place of the loader, freeglut's headers and Helvetica 12 bitmaps from
 # its Debian source package, and the page around the program.
 set(CUBEDEMO_FREEGLUT_SOURCE ${CMAKE_BINARY_DIR}/freeglut-source/freeglut-3.4.0 CACHE PATH
-    "freeglut's source, as scripts/web_freeglut.sh unpacks it")
+    "freeglut's source, as scripts/web_build.sh unpacks it")
 if(NOT EXISTS ${CUBEDEMO_FREEGLUT_SOURCE}/src/fg_font_data.c)
-  message(FATAL_ERROR "No freeglut source in ${CUBEDEMO_FREEGLUT_SOURCE}: run scripts/web_freeglut.sh")
+  message(FATAL_ERROR "No freeglut source in ${CUBEDEMO_FREEGLUT_SOURCE}: run scripts/web_build.sh")
 endif()
 
 get_target_property(sources cubedemo_core SOURCES)
@@ -43,3 +43,13 @@ if(CUBEDEMO_TESTS)
   cubedemo_web_program(frame_session -sALLOW_MEMORY_GROWTH=1 -sEXPORTED_RUNTIME_METHODS=FS)
   configure_file(tests/web/frames.html ${CMAKE_BINARY_DIR}/frames.html COPYONLY)
 endif()
+
+# The zip of static files (scripts/package_web.sh): the page, the program, and the licences.
+install(FILES ${CMAKE_BINARY_DIR}/index.html $<TARGET_FILE:cubedemo>
+              $<TARGET_FILE_DIR:cubedemo>/cubedemo.wasm DESTINATION .)
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
+install(FILES ${CUBEDEMO_FREEGLUT_SOURCE}/COPYING DESTINATION . RENAME freeglut-LICENSE.txt)
+set(CPACK_GENERATOR ZIP)
+set(CPACK_PACKAGE_FILE_NAME cubedemo-${PROJECT_VERSION}-web)
+set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+include(CPack)

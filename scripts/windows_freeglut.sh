@@ -6,8 +6,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/common.sh
 
-# The version the Windows build was tested with.
-FREEGLUT_VERSION=3.4.0-1
 build="${1:-build-windows}"
 prefix="$PWD/$build/freeglut"
 [ -f "$prefix/bin/freeglut.dll" ] && exit 0
