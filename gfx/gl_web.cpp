@@ -291,9 +291,6 @@ void startFixedFunction() {
   attribute(0, 4, offsetof(Vertex, position));
   attribute(1, 4, offsetof(Vertex, colour));
   attribute(2, 2, offsetof(Vertex, texCoord));
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  // GL's own starting state where WebGL's differs.
-  glDepthFunc(GL_LESS);
 }
 
 // --- Fixed state ----------------------------------------------------------------------------

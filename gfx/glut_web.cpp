@@ -73,6 +73,20 @@ void deliverEvents() {
   }
 }
 
+void pauseLoop() {
+  if (!window.paused) {
+    window.paused = true;
+    emscripten_pause_main_loop();
+  }
+}
+
+void resumeLoop() {
+  if (window.paused) {
+    window.paused = false;
+    emscripten_resume_main_loop();
+  }
+}
+
 // One frame of the browser's: the events, then the idle callback, which draws.
 void iterate() {
   const bool redisplay = window.redisplayPending;
@@ -81,15 +95,7 @@ void iterate() {
     window.idle();
   }
   if (window.idle == nullptr && !window.redisplayPending) {
-    emscripten_pause_main_loop();
-    window.paused = true;
-  }
-}
-
-void resumeLoop() {
-  if (window.paused) {
-    window.paused = false;
-    emscripten_resume_main_loop();
+    pauseLoop();
   }
 }
 
@@ -161,10 +167,14 @@ void glutDisplayFunc(void (*callback)()) {
   window.display = callback;
 }
 
+// Without an idle callback and with nothing to redraw the loop stops at once, so a hidden page
+// costs nothing; a new idle callback starts it again.
 void glutIdleFunc(void (*callback)()) {
   window.idle = callback;
   if (callback != nullptr) {
     resumeLoop();
+  } else if (window.created && !window.redisplayPending) {
+    pauseLoop();
   }
 }
 
