@@ -285,6 +285,8 @@ void startFixedFunction() {
   glBindBuffer(GL_ARRAY_BUFFER, state.buffer);
   const auto attribute = [](GLuint index, GLint size, std::size_t offset) {
     glEnableVertexAttribArray(index);
+    // GL takes an offset into the bound buffer in the place of a pointer.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
     glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                           reinterpret_cast<const void*>(offset));
   };

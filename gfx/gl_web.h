@@ -7,7 +7,8 @@
 
 namespace gfx::web {
 
-// NOLINTNEXTLINE(bugprone-macro-parentheses): names, pasted where parentheses cannot go
+// Names, pasted where parentheses cannot go; declarations only, so nothing is initialised here.
+// NOLINTNEXTLINE(bugprone-macro-parentheses,bugprone-dynamic-static-initializers)
 #define GFX_WEB_DECLARE(library, name) extern decltype(::name) name;
 GFX_SYMBOLS(GFX_WEB_DECLARE)
 #undef GFX_WEB_DECLARE
