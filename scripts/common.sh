@@ -91,19 +91,23 @@ puppeteer_core() {
   echo "$prefix/node_modules/puppeteer-core"
 }
 
-# Unpacks Debian's freeglut source package of the given version into DIR, afresh, and prints the
-# name of the upstream folder in it; apt checks the package's signatures. A deb-src entry for the release
-# is added first if the machine has none, from the mirror its own sources name.
+# Unpacks Debian's freeglut source package of the given version into DIR, afresh, and prints
+# the name of the upstream folder in it; apt checks the package's signatures. A deb-src entry
+# for the release is added first if the machine has none, on the mirror that its own first
+# Debian entry names.
 freeglut_source() {
-  local dir="$1" version="$2" sudo=()
+  local dir="$1" version="$2" sudo=() mirror
   [ "$(id -u)" -eq 0 ] || sudo=(sudo)
   if ! grep -rqs '^\(Types: *deb-src\|deb-src \)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
-    local mirror
-    mirror=$(grep -rhos '^\(URIs: *\|deb \(\[[^]]*\] \)\?\)[^ ]*/debian/\?\( \|$\)' \
-      /etc/apt/sources.list /etc/apt/sources.list.d/ | head -1 | sed 's/^URIs: *//; s/^deb \(\[[^]]*\] \)\?//')
+    mirror=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.{list,sources} 2>/dev/null |
+      sed -n 's#^\(URIs: *\|deb \(\[[^]]*\] \)\?\)\([^ ]*/debian\)/\?\( .*\)\?$#\3#p' |
+      head -n 1) || true
+    if [ -z "$mirror" ]; then
+      echo "No Debian mirror in the apt sources to fetch freeglut's source package from" >&2
+      return 1
+    fi
     . /etc/os-release
-    printf '%s\n' "Types: deb-src" "URIs: ${mirror:-http://deb.debian.org/debian}" \
-      "Suites: $VERSION_CODENAME" "Components: main" \
+    printf '%s\n' "Types: deb-src" "URIs: $mirror" "Suites: $VERSION_CODENAME" "Components: main" \
       "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg" |
       "${sudo[@]}" tee /etc/apt/sources.list.d/debian-src.sources >/dev/null
     "${sudo[@]}" apt-get update -qq
