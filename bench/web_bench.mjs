@@ -6,7 +6,9 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 
-import { kBackEnds, kWebBuild, openBrowser, openDemo, swapCount } from '../tests/web/browser.mjs';
+import {
+  kBackEnds, kWebBuild, openBrowser, openDemo, swapCount, waitForFrames,
+} from '../tests/web/browser.mjs';
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -29,8 +31,10 @@ async function frameRate(browser) {
 const browser = await openBrowser('llvmpipe');
 const times = [];
 for (let i = 0; i < 7; ++i) {
+  const page = await browser.newPage();
   const begun = performance.now();
-  const page = await openDemo(browser);
+  await page.goto(browser.url);
+  await waitForFrames(page, 1);
   times.push(performance.now() - begun);
   await page.close();
 }
