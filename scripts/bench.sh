@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the benchmarks and runs one on a private virtual display, pinned to one core, with
-# llvmpipe single-threaded. Usage: scripts/bench.sh [benchmark [arguments]]
+# llvmpipe single-threaded. Usage: scripts/bench.sh [benchmark [arguments]], or scripts/bench.sh
+# web for the web build's figures in headless chromium (bench/web_bench.mjs).
 #   benchmark:   the name of a bench/*_bench.cpp without the suffix (default frame_rate)
 #   BENCH_CPU:   the core to run on (default the last one); the display server gets the one
 #                before it, so that the two never take turns on one core
@@ -9,6 +10,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/common.sh
+
+if [ "${1:-}" = web ]; then
+  scripts/web_build.sh
+  CUBEDEMO_PUPPETEER=$(puppeteer_core) exec node bench/web_bench.mjs
+fi
 
 ensure_packages "${DEMO_PACKAGES[@]}" xvfb x11-utils
 

@@ -14,9 +14,9 @@ clang-format --dry-run --Werror "${sources[@]}" || failed=1
 
 # clang-tidy reads the compile commands of the default build.
 cmake --preset default >/dev/null
-# The Windows forms (*_windows.cpp) are compiled by the Windows build alone, against headers
-# this one has not.
-mapfile -t program < <(find app render input scene gfx -name '*.cpp' ! -name '*_windows.cpp' | sort)
+# The Windows forms (*_windows.cpp) and the web's (*_web.cpp) are compiled by their own builds
+# alone, against headers this one has not.
+mapfile -t program < <(find app render input scene gfx -name '*.cpp' ! -name '*_windows.cpp' ! -name '*_web.cpp' | sort)
 [ -f build/compile_commands.json ] || {
   echo "lint: build/compile_commands.json is missing: clang-tidy would check nothing" >&2
   exit 1

@@ -6,30 +6,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/common.sh
 
-# The version the Windows build was tested with; apt checks the source package's signatures.
-FREEGLUT_VERSION=3.4.0-1
 build="${1:-build-windows}"
 prefix="$PWD/$build/freeglut"
 [ -f "$prefix/bin/freeglut.dll" ] && exit 0
 
 ensure_packages dpkg-dev cmake make g++-mingw-w64-x86-64 mingw-w64-tools
-# A deb-src entry for the release, from the mirror that its packages come from, if the machine
-# has none.
-if ! grep -rqs '^\(Types: *deb-src\|deb-src \)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
-  mirror=$(debian_mirror)
-  . /etc/os-release
-  printf '%s\n' "Types: deb-src" "URIs: $mirror" \
-    "Suites: $VERSION_CODENAME" "Components: main" \
-    "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg" |
-    as_root tee /etc/apt/sources.list.d/debian-src.sources >/dev/null
-  as_root apt-get update -qq
-fi
-
 source_dir="$build/freeglut-source"
-rm -rf "$source_dir"
-mkdir -p "$source_dir"
-(cd "$source_dir" && apt-get source -qq "freeglut=$FREEGLUT_VERSION" >/dev/null)
-upstream=$(cd "$source_dir" && echo freeglut-*/)
+upstream=$(freeglut_source "$source_dir" "$FREEGLUT_VERSION")
 
 # The bundled toolchain file names the win32-thread compiler; the program and its tests build
 # with the posix-thread one, and freeglut has no threads of its own, so either serves it.

@@ -1,0 +1,56 @@
+# The web build (Emscripten's toolchain file, cmake --preset web): the GL, GLU and GLUT of
+# gfx/*_web.cpp linked in place of the loader, freeglut's headers and Helvetica 12 bitmaps from
+# its Debian source package, and the page around the program.
+set(CUBEDEMO_FREEGLUT_SOURCE ${CMAKE_BINARY_DIR}/freeglut-source/freeglut-3.4.0 CACHE PATH
+    "freeglut's source, as scripts/web_build.sh unpacks it")
+if(NOT EXISTS ${CUBEDEMO_FREEGLUT_SOURCE}/src/fg_font_data.c)
+  message(FATAL_ERROR "No freeglut source in ${CUBEDEMO_FREEGLUT_SOURCE}: run scripts/web_build.sh")
+endif()
+
+get_target_property(sources cubedemo_core SOURCES)
+list(REMOVE_ITEM sources gfx/gl_api.cpp)
+list(APPEND sources gfx/gl_api_web.cpp gfx/gl_web.cpp gfx/glut_web.cpp)
+set_property(TARGET cubedemo_core PROPERTY SOURCES ${sources})
+# freeglut's GL/freeglut.h, which Emscripten lacks, over Emscripten's own GL/gl.h and GL/glu.h.
+target_include_directories(cubedemo_logic SYSTEM PUBLIC ${CUBEDEMO_FREEGLUT_SOURCE}/include)
+
+set(font ${CMAKE_BINARY_DIR}/generated/helvetica12.inc)
+add_custom_command(
+  OUTPUT ${font}
+  COMMAND ${CMAKE_COMMAND} -DSOURCE=${CUBEDEMO_FREEGLUT_SOURCE}/src/fg_font_data.c
+          -DOUTPUT=${font} -P ${PROJECT_SOURCE_DIR}/cmake/web_font.cmake
+  DEPENDS ${CUBEDEMO_FREEGLUT_SOURCE}/src/fg_font_data.c ${PROJECT_SOURCE_DIR}/cmake/web_font.cmake
+  COMMENT "Taking Helvetica 12 from freeglut's font data")
+target_sources(cubedemo_core PRIVATE ${font})
+target_include_directories(cubedemo_core PRIVATE ${CMAKE_BINARY_DIR}/generated)
+
+# A program of the web: its .js and .wasm, loaded by a page of its own. Every event goes in
+# through gfx/glut_web.js; a quit runs exit as on a desktop, and the page shows the status.
+function(cubedemo_web_program target)
+  set_target_properties(${target} PROPERTIES SUFFIX .js)
+  target_link_options(${target} PRIVATE
+    --js-library ${PROJECT_SOURCE_DIR}/gfx/glut_web.js -sENVIRONMENT=web -sEXIT_RUNTIME=1 ${ARGN})
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/gfx/glut_web.js)
+endfunction()
+cubedemo_web_program(cubedemo)
+configure_file(web/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)
+
+# The scripted frame session of the Linux and Windows frame tests, for the browser tests
+# (tests/web/): its frames go to a file in memory, which the test page reads.
+if(CUBEDEMO_TESTS)
+  set_property(TARGET cubedemo_test_gl PROPERTY SOURCES gfx/gl_test_api_web.cpp)
+  add_executable(frame_session tests/frames/frame_session.cpp)
+  target_link_libraries(frame_session PRIVATE cubedemo_test_gl)
+  cubedemo_web_program(frame_session -sALLOW_MEMORY_GROWTH=1 -sEXPORTED_RUNTIME_METHODS=FS)
+  configure_file(tests/web/frames.html ${CMAKE_BINARY_DIR}/frames.html COPYONLY)
+endif()
+
+# The zip of static files (scripts/package_web.sh): the page, the program, and the licences.
+install(FILES ${CMAKE_BINARY_DIR}/index.html $<TARGET_FILE:cubedemo>
+              $<TARGET_FILE_DIR:cubedemo>/cubedemo.wasm DESTINATION .)
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
+install(FILES ${CUBEDEMO_FREEGLUT_SOURCE}/COPYING DESTINATION . RENAME freeglut-LICENSE.txt)
+set(CPACK_GENERATOR ZIP)
+set(CPACK_PACKAGE_FILE_NAME cubedemo-${PROJECT_VERSION}-web)
+set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+include(CPack)

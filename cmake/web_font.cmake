@@ -1,0 +1,31 @@
+# Writes OUTPUT, the Helvetica 12 bitmaps of freeglut's font data (SOURCE, its fg_font_data.c)
+# with the file's notice, for the web build's GLUT: the glyphs are freeglut's own, not copied
+# by hand. Run as cmake -DSOURCE=... -DOUTPUT=... -P web_font.cmake.
+file(READ ${SOURCE} text)
+# The notice: the file's comments up to the end of the one with the permission.
+string(FIND "${text}" "Permission is hereby granted" permission)
+string(SUBSTRING "${text}" ${permission} -1 rest)
+string(FIND "${rest}" "*/" notice_length)
+math(EXPR notice_end "${permission} + ${notice_length}")
+string(SUBSTRING "${text}" 0 ${notice_end} notice)
+string(FIND "${text}" "static const GLubyte Helvetica12_Character_000" first)
+string(FIND "${text}" "static const GLubyte* Helvetica12_Character_Map" map)
+if(first EQUAL -1 OR map EQUAL -1)
+  message(FATAL_ERROR "${SOURCE} has no Helvetica 12 font data")
+endif()
+# The first characters' data is commented out in the source (the map points them at the space),
+# so the part kept starts after that comment.
+string(SUBSTRING "${text}" ${first} -1 rest)
+string(FIND "${rest}" "*/" comment_end)
+math(EXPR map_offset "${map} - ${first}")
+if(NOT comment_end EQUAL -1 AND comment_end LESS map_offset)
+  math(EXPR first "${first} + ${comment_end} + 2")
+endif()
+string(SUBSTRING "${text}" ${map} -1 rest)
+string(FIND "${rest}" "};" map_length)
+math(EXPR end "${map} + ${map_length} + 2")
+math(EXPR length "${end} - ${first}")
+string(SUBSTRING "${text}" ${first} ${length} font)
+file(WRITE ${OUTPUT}.new "${notice}*/\n\n// Generated from ${SOURCE}\n// NOLINTBEGIN\n${font}\n// NOLINTEND\n")
+file(COPY_FILE ${OUTPUT}.new ${OUTPUT} ONLY_IF_DIFFERENT)
+file(REMOVE ${OUTPUT}.new)

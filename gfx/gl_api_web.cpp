@@ -1,0 +1,14 @@
+// The web form of gl_api.cpp: the table points at the web build's own GL, GLU and GLUT
+// (gfx/gl_web.h), linked into the program, so there is nothing to open and nothing missing.
+#include "gfx/gl_api.h"
+
+#include "gfx/gl_web.h"
+
+namespace gfx {
+
+// NOLINTNEXTLINE(bugprone-macro-parentheses): names, pasted where parentheses cannot go
+#define GFX_BIND(library, name) decltype(&::name) name = &web::name;
+GFX_SYMBOLS(GFX_BIND)
+#undef GFX_BIND
+
+}  // namespace gfx

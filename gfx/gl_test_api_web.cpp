@@ -1,0 +1,14 @@
+// The web form of gl_test_api.cpp: the tests' table points at the web build's own GL and GLUT
+// (gfx/gl_web.h), linked in as the program's table is (gfx/gl_api_web.cpp).
+#include "gfx/gl_test_api.h"
+
+#include "gfx/gl_web.h"
+
+namespace gfx {
+
+// NOLINTNEXTLINE(bugprone-macro-parentheses): names, pasted where parentheses cannot go
+#define GFX_BIND(library, name) decltype(&::name) name = &web::name;
+GFX_TEST_SYMBOLS(GFX_BIND)
+#undef GFX_BIND
+
+}  // namespace gfx

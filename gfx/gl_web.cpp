@@ -1,0 +1,813 @@
+// GL 1.1's fixed function over WebGL, for exactly what the program calls: immediate-mode quads
+// and lines, one positional light with colour material, the four texture-environment modes,
+// the matrix stacks, attribute push and pop, raster position and bitmaps, and read-back. The
+// transforms and the lighting follow Mesa's arithmetic, so frames match a Mesa desktop's.
+#include <GLES2/gl2.h>
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "gfx/gl_web.h"
+
+namespace gfx::web {
+namespace {
+
+// clang-format off
+constexpr int   kMaxVertices     = 12288;  // one draw's worth; longer runs are drawn in parts
+constexpr int   kModelViewDepth  = 32;
+constexpr int   kProjectionDepth = 4;
+constexpr int   kAttribDepth     = 4;
+// clang-format on
+
+struct Matrix {
+  GLfloat m[16];  // column-major, as GL keeps it
+};
+
+constexpr Matrix kIdentity = {{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}};
+
+Matrix multiply(const Matrix& a, const Matrix& b) {
+  Matrix p;
+  for (int i = 0; i < 4; ++i) {
+    for (int j = 0; j < 4; ++j) {
+      p.m[j * 4 + i] = a.m[i] * b.m[j * 4] + a.m[4 + i] * b.m[j * 4 + 1] +
+                       a.m[8 + i] * b.m[j * 4 + 2] + a.m[12 + i] * b.m[j * 4 + 3];
+    }
+  }
+  return p;
+}
+
+void transform(const Matrix& a, const GLfloat v[4], GLfloat out[4]) {
+  for (int i = 0; i < 4; ++i) {
+    out[i] = a.m[i] * v[0] + a.m[4 + i] * v[1] + a.m[8 + i] * v[2] + a.m[12 + i] * v[3];
+  }
+}
+
+struct Vertex {
+  GLfloat position[4];
+  GLfloat colour[4];
+  GLfloat texCoord[2];
+};
+
+struct Light {
+  GLfloat ambient[4] = {0, 0, 0, 1};
+  GLfloat diffuse[4] = {0, 0, 0, 1};
+  GLfloat specular[4] = {0, 0, 0, 1};
+  GLfloat position[4] = {0, 0, 1, 0};  // in eye space
+};
+
+// The state that glPushAttrib saves, all of it, whatever the mask: the program pushes the
+// colour-buffer, current and enable groups together, and pops what it pushed.
+struct Attributes {
+  bool blend = false, depthTest = false, texture2D = false, lighting = false, light1 = false,
+       colourMaterial = false;
+  GLenum blendSource = GL_ONE, blendDestination = GL_ZERO;
+  GLfloat clearColour[4] = {0, 0, 0, 0};
+  GLfloat colour[4] = {1, 1, 1, 1};
+  GLfloat normal[3] = {0, 0, 1};
+  GLfloat texCoord[2] = {0, 0};
+  GLfloat rasterPosition[4] = {0, 0, 0, 1};
+  GLfloat rasterColour[4] = {1, 1, 1, 1};
+  bool rasterValid = true;
+};
+
+struct State {
+  Attributes a;
+  Attributes saved[kAttribDepth];
+  int savedCount = 0;
+  Matrix modelView[kModelViewDepth] = {kIdentity};
+  Matrix projection[kProjectionDepth] = {kIdentity};
+  int modelViewTop = 0, projectionTop = 0;
+  GLenum matrixMode = GL_MODELVIEW;
+  GLint viewport[4] = {0, 0, 0, 0};
+  Light light1;
+  GLint envMode = GL_MODULATE;
+  GLuint boundTexture = 0;
+  GLint levelSize[16][2] = {};
+  GLenum primitive = 0;
+  Vertex pending[4];  // the quad being sent
+  int pendingCount = 0;
+  Vertex vertices[kMaxVertices];
+  int vertexCount = 0;
+  GLuint program = 0, buffer = 0;
+  GLint mvpUniform = -1, envUniform = -1;
+  std::vector<GLubyte> readBack;  // grown once, by the start-up capture
+};
+
+State state;
+
+Matrix& currentMatrix() {
+  return state.matrixMode == GL_PROJECTION ? state.projection[state.projectionTop]
+                                           : state.modelView[state.modelViewTop];
+}
+
+void multiplyCurrent(const Matrix& by) {
+  Matrix& top = currentMatrix();
+  top = multiply(top, by);
+}
+
+void setCapability(GLenum cap, bool on) {
+  Attributes& a = state.a;
+  switch (cap) {
+    case GL_BLEND:
+      a.blend = on;
+      break;
+    case GL_DEPTH_TEST:
+      a.depthTest = on;
+      break;
+    case GL_TEXTURE_2D:
+      a.texture2D = on;
+      return;
+    case GL_LIGHTING:
+      a.lighting = on;
+      return;
+    case GL_LIGHT1:
+      a.light1 = on;
+      return;
+    case GL_COLOR_MATERIAL:
+      a.colourMaterial = on;
+      return;
+    default:
+      return;
+  }
+  if (on) {
+    ::glEnable(cap);
+  } else {
+    ::glDisable(cap);
+  }
+}
+
+// --- Drawing --------------------------------------------------------------------------------
+
+// One program for every draw: the vertices come lit and coloured, and the fragment stage
+// applies the texture environment. Mode 0 is no texturing.
+constexpr const char* kVertexShader = R"(
+attribute vec4 position;
+attribute vec4 colour;
+attribute vec2 texCoord;
+uniform mat4 mvp;
+varying vec4 vColour;
+varying vec2 vTexCoord;
+void main() {
+  gl_Position = mvp * position;
+  vColour = colour;
+  vTexCoord = texCoord;
+}
+)";
+
+constexpr const char* kFragmentShader = R"(
+precision highp float;
+uniform sampler2D texture;
+uniform int envMode;
+varying vec4 vColour;
+varying vec2 vTexCoord;
+void main() {
+  vec4 f = vColour;
+  if (envMode == 0) {
+    gl_FragColor = f;
+    return;
+  }
+  vec4 t = texture2D(texture, vTexCoord);
+  if (envMode == 1) {         // GL_DECAL
+    gl_FragColor = vec4(mix(f.rgb, t.rgb, t.a), f.a);
+  } else if (envMode == 2) {  // GL_MODULATE
+    gl_FragColor = f * t;
+  } else if (envMode == 3) {  // GL_BLEND, with the environment colour's default, black
+    gl_FragColor = vec4(f.rgb * (1.0 - t.rgb), f.a * t.a);
+  } else {                    // GL_REPLACE
+    gl_FragColor = t;
+  }
+}
+)";
+
+GLuint compile(GLenum type, const char* source) {
+  const GLuint shader = glCreateShader(type);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  return shader;
+}
+
+int envModeNumber() {
+  if (!state.a.texture2D || state.boundTexture == 0) {
+    return 0;
+  }
+  switch (state.envMode) {
+    case GL_DECAL:
+      return 1;
+    case GL_BLEND:
+      return 3;
+    case GL_REPLACE:
+      return 4;
+    default:
+      return 2;
+  }
+}
+
+void drawVertices(GLenum mode, const Matrix& mvp, int envMode) {
+  if (state.vertexCount == 0) {
+    return;
+  }
+  glUniformMatrix4fv(state.mvpUniform, 1, GL_FALSE, mvp.m);
+  glUniform1i(state.envUniform, envMode);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(Vertex)) * state.vertexCount,
+               state.vertices, GL_STREAM_DRAW);
+  glDrawArrays(mode, 0, state.vertexCount);
+  state.vertexCount = 0;
+}
+
+Matrix modelViewProjection() {
+  return multiply(state.projection[state.projectionTop], state.modelView[state.modelViewTop]);
+}
+
+void flush() {
+  drawVertices(state.primitive == GL_LINES ? GL_LINES : GL_TRIANGLES, modelViewProjection(),
+               envModeNumber());
+}
+
+void push(const Vertex& v) {
+  state.vertices[state.vertexCount++] = v;
+}
+
+// GL 1.1 lighting of one vertex in eye space: the scene's ambient, then the one light's
+// ambient and diffuse terms (its specular colour is black), the material being the current
+// colour where colour material is on.
+void light(const GLfloat objectPosition[4], GLfloat colour[4]) {
+  const Attributes& a = state.a;
+  const Matrix& mv = state.modelView[state.modelViewTop];
+  GLfloat eye[4];
+  transform(mv, objectPosition, eye);
+  GLfloat normal[3];
+  for (int i = 0; i < 3; ++i) {
+    normal[i] = mv.m[i] * a.normal[0] + mv.m[4 + i] * a.normal[1] + mv.m[8 + i] * a.normal[2];
+  }
+  const GLfloat defaultAmbient[4] = {0.2f, 0.2f, 0.2f, 1.0f};
+  const GLfloat defaultDiffuse[4] = {0.8f, 0.8f, 0.8f, 1.0f};
+  const GLfloat* ambient = a.colourMaterial ? a.colour : defaultAmbient;
+  const GLfloat* diffuse = a.colourMaterial ? a.colour : defaultDiffuse;
+  const Light& l = state.light1;
+  GLfloat toLight[3];
+  for (int i = 0; i < 3; ++i) {
+    toLight[i] = l.position[3] != 0.0f ? l.position[i] - eye[i] : l.position[i];
+  }
+  const GLfloat length =
+      std::sqrt(toLight[0] * toLight[0] + toLight[1] * toLight[1] + toLight[2] * toLight[2]);
+  GLfloat nDotL = 0.0f;
+  if (length > 0.0f) {
+    nDotL = (normal[0] * toLight[0] + normal[1] * toLight[1] + normal[2] * toLight[2]) / length;
+  }
+  nDotL = nDotL > 0.0f ? nDotL : 0.0f;
+  for (int i = 0; i < 3; ++i) {
+    GLfloat c = 0.2f * ambient[i];  // the light model's ambient
+    if (a.light1) {
+      c += l.ambient[i] * ambient[i] + nDotL * l.diffuse[i] * diffuse[i];
+    }
+    colour[i] = c < 0.0f ? 0.0f : (c > 1.0f ? 1.0f : c);
+  }
+  colour[3] = diffuse[3];
+}
+
+}  // namespace
+
+void startFixedFunction() {
+  const GLuint program = glCreateProgram();
+  glAttachShader(program, compile(GL_VERTEX_SHADER, kVertexShader));
+  glAttachShader(program, compile(GL_FRAGMENT_SHADER, kFragmentShader));
+  glBindAttribLocation(program, 0, "position");
+  glBindAttribLocation(program, 1, "colour");
+  glBindAttribLocation(program, 2, "texCoord");
+  glLinkProgram(program);
+  glUseProgram(program);
+  state.program = program;
+  state.mvpUniform = glGetUniformLocation(program, "mvp");
+  state.envUniform = glGetUniformLocation(program, "envMode");
+  glUniform1i(glGetUniformLocation(program, "texture"), 0);
+  glGenBuffers(1, &state.buffer);
+  glBindBuffer(GL_ARRAY_BUFFER, state.buffer);
+  const auto attribute = [](GLuint index, GLint size, std::size_t offset) {
+    glEnableVertexAttribArray(index);
+    // GL takes an offset into the bound buffer in the place of a pointer.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
+    glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offset));
+  };
+  attribute(0, 4, offsetof(Vertex, position));
+  attribute(1, 4, offsetof(Vertex, colour));
+  attribute(2, 2, offsetof(Vertex, texCoord));
+}
+
+// --- Fixed state ----------------------------------------------------------------------------
+
+void glClearColor(GLclampf r, GLclampf g, GLclampf b, GLclampf alpha) {
+  const GLfloat c[4] = {r, g, b, alpha};
+  std::memcpy(state.a.clearColour, c, sizeof c);
+  ::glClearColor(r, g, b, alpha);
+}
+
+void glClearDepth(GLclampd depth) {
+  glClearDepthf(static_cast<GLfloat>(depth));
+}
+
+void glDepthFunc(GLenum func) {
+  ::glDepthFunc(func);
+}
+
+void glShadeModel(GLenum) {}  // always smooth: the program asks for nothing else
+
+void glLightfv(GLenum lightName, GLenum pname, const GLfloat* params) {
+  if (lightName != GL_LIGHT1) {
+    return;
+  }
+  Light& l = state.light1;
+  switch (pname) {
+    case GL_AMBIENT:
+      std::memcpy(l.ambient, params, sizeof l.ambient);
+      break;
+    case GL_DIFFUSE:
+      std::memcpy(l.diffuse, params, sizeof l.diffuse);
+      break;
+    case GL_SPECULAR:
+      std::memcpy(l.specular, params, sizeof l.specular);
+      break;
+    case GL_POSITION:
+      transform(state.modelView[state.modelViewTop], params, l.position);
+      break;
+    default:
+      break;
+  }
+}
+
+void glGetLightfv(GLenum lightName, GLenum pname, GLfloat* params) {
+  const Light& l = state.light1;
+  const GLfloat* from = pname == GL_AMBIENT    ? l.ambient
+                        : pname == GL_DIFFUSE  ? l.diffuse
+                        : pname == GL_SPECULAR ? l.specular
+                                               : l.position;
+  if (lightName == GL_LIGHT1) {
+    std::memcpy(params, from, sizeof l.ambient);
+  }
+}
+
+void glColorMaterial(GLenum, GLenum) {}  // ambient and diffuse, the one pairing used
+
+void glEnable(GLenum cap) {
+  setCapability(cap, true);
+}
+
+void glDisable(GLenum cap) {
+  setCapability(cap, false);
+}
+
+GLboolean glIsEnabled(GLenum cap) {
+  const Attributes& a = state.a;
+  switch (cap) {
+    case GL_BLEND:
+      return a.blend;
+    case GL_DEPTH_TEST:
+      return a.depthTest;
+    case GL_TEXTURE_2D:
+      return a.texture2D;
+    case GL_LIGHTING:
+      return a.lighting;
+    case GL_LIGHT1:
+      return a.light1;
+    case GL_COLOR_MATERIAL:
+      return a.colourMaterial;
+    default:
+      return GL_FALSE;
+  }
+}
+
+void glBlendFunc(GLenum source, GLenum destination) {
+  state.a.blendSource = source;
+  state.a.blendDestination = destination;
+  ::glBlendFunc(source, destination);
+}
+
+void glPushAttrib(GLbitfield) {
+  if (state.savedCount < kAttribDepth) {
+    state.saved[state.savedCount++] = state.a;
+  }
+}
+
+void glPopAttrib() {
+  if (state.savedCount == 0) {
+    return;
+  }
+  const Attributes& s = state.saved[--state.savedCount];
+  state.a = s;
+  setCapability(GL_BLEND, s.blend);
+  setCapability(GL_DEPTH_TEST, s.depthTest);
+  ::glBlendFunc(s.blendSource, s.blendDestination);
+  ::glClearColor(s.clearColour[0], s.clearColour[1], s.clearColour[2], s.clearColour[3]);
+}
+
+// --- Matrices -------------------------------------------------------------------------------
+
+void glViewport(GLint x, GLint y, GLsizei width, GLsizei height) {
+  const GLint v[4] = {x, y, width, height};
+  std::memcpy(state.viewport, v, sizeof v);
+  ::glViewport(x, y, width, height);
+}
+
+void glMatrixMode(GLenum mode) {
+  state.matrixMode = mode;
+}
+
+void glLoadIdentity() {
+  currentMatrix() = kIdentity;
+}
+
+void glPushMatrix() {
+  if (state.matrixMode == GL_PROJECTION) {
+    if (state.projectionTop + 1 < kProjectionDepth) {
+      state.projection[state.projectionTop + 1] = state.projection[state.projectionTop];
+      ++state.projectionTop;
+    }
+  } else if (state.modelViewTop + 1 < kModelViewDepth) {
+    state.modelView[state.modelViewTop + 1] = state.modelView[state.modelViewTop];
+    ++state.modelViewTop;
+  }
+}
+
+void glPopMatrix() {
+  int& top = state.matrixMode == GL_PROJECTION ? state.projectionTop : state.modelViewTop;
+  if (top > 0) {
+    --top;
+  }
+}
+
+void glTranslatef(GLfloat x, GLfloat y, GLfloat z) {
+  GLfloat* m = currentMatrix().m;
+  for (int i = 0; i < 4; ++i) {
+    m[12 + i] = m[i] * x + m[4 + i] * y + m[8 + i] * z + m[12 + i];
+  }
+}
+
+// The sine and cosine in double, then single precision, as Mesa takes them; the program turns
+// about one axis at a time.
+void glRotatef(GLfloat angle, GLfloat x, GLfloat y, GLfloat z) {
+  const GLfloat s = static_cast<GLfloat>(std::sin(angle * M_PI / 180.0));
+  const GLfloat c = static_cast<GLfloat>(std::cos(angle * M_PI / 180.0));
+  const GLfloat length = std::sqrt(x * x + y * y + z * z);
+  if (length == 0.0f) {
+    return;
+  }
+  x /= length;
+  y /= length;
+  z /= length;
+  Matrix r = kIdentity;
+  if (y == 0.0f && z == 0.0f) {
+    r.m[5] = c;
+    r.m[10] = c;
+    r.m[9] = x < 0.0f ? s : -s;
+    r.m[6] = x < 0.0f ? -s : s;
+  } else if (x == 0.0f && z == 0.0f) {
+    r.m[0] = c;
+    r.m[10] = c;
+    r.m[8] = y < 0.0f ? -s : s;
+    r.m[2] = y < 0.0f ? s : -s;
+  } else {
+    const GLfloat one = 1.0f - c;
+    r.m[0] = x * x * one + c;
+    r.m[4] = x * y * one - z * s;
+    r.m[8] = x * z * one + y * s;
+    r.m[1] = y * x * one + z * s;
+    r.m[5] = y * y * one + c;
+    r.m[9] = y * z * one - x * s;
+    r.m[2] = x * z * one - y * s;
+    r.m[6] = y * z * one + x * s;
+    r.m[10] = z * z * one + c;
+  }
+  multiplyCurrent(r);
+}
+
+void glOrtho(GLdouble left, GLdouble right, GLdouble bottom, GLdouble top, GLdouble nearValue,
+             GLdouble farValue) {
+  const auto l = static_cast<GLfloat>(left), r = static_cast<GLfloat>(right);
+  const auto b = static_cast<GLfloat>(bottom), t = static_cast<GLfloat>(top);
+  const auto n = static_cast<GLfloat>(nearValue), f = static_cast<GLfloat>(farValue);
+  Matrix o = kIdentity;
+  o.m[0] = 2.0f / (r - l);
+  o.m[12] = -(r + l) / (r - l);
+  o.m[5] = 2.0f / (t - b);
+  o.m[13] = -(t + b) / (t - b);
+  o.m[10] = -2.0f / (f - n);
+  o.m[14] = -(f + n) / (f - n);
+  multiplyCurrent(o);
+}
+
+// GLU's arithmetic: in double, then multiplied in as GL takes a double matrix.
+void gluPerspective(GLdouble fovy, GLdouble aspect, GLdouble zNear, GLdouble zFar) {
+  const double radians = fovy / 2 * M_PI / 180;
+  const double deltaZ = zFar - zNear;
+  const double sine = std::sin(radians);
+  if (deltaZ == 0 || sine == 0 || aspect == 0) {
+    return;
+  }
+  const double cotangent = std::cos(radians) / sine;
+  Matrix p = kIdentity;
+  p.m[0] = static_cast<GLfloat>(cotangent / aspect);
+  p.m[5] = static_cast<GLfloat>(cotangent);
+  p.m[10] = static_cast<GLfloat>(-(zFar + zNear) / deltaZ);
+  p.m[11] = -1.0f;
+  p.m[14] = static_cast<GLfloat>(-2 * zNear * zFar / deltaZ);
+  p.m[15] = 0.0f;
+  multiplyCurrent(p);
+}
+
+// --- Drawing --------------------------------------------------------------------------------
+
+void glClear(GLbitfield mask) {
+  ::glClear(mask);
+}
+
+void glBegin(GLenum mode) {
+  state.primitive = mode;
+  state.pendingCount = 0;
+  state.vertexCount = 0;
+}
+
+void glEnd() {
+  flush();
+  state.primitive = 0;
+}
+
+void glNormal3f(GLfloat x, GLfloat y, GLfloat z) {
+  state.a.normal[0] = x;
+  state.a.normal[1] = y;
+  state.a.normal[2] = z;
+}
+
+void glColor4f(GLfloat r, GLfloat g, GLfloat b, GLfloat alpha) {
+  GLfloat* c = state.a.colour;
+  c[0] = r;
+  c[1] = g;
+  c[2] = b;
+  c[3] = alpha;
+}
+
+void glTexCoord2f(GLfloat s, GLfloat t) {
+  state.a.texCoord[0] = s;
+  state.a.texCoord[1] = t;
+}
+
+// A quad goes as two triangles split along the diagonal from its first vertex to its third,
+// as Mesa's rasteriser splits it, so that the colours in between come out alike.
+void glVertex3f(GLfloat x, GLfloat y, GLfloat z) {
+  Vertex v = {{x, y, z, 1.0f}, {}, {state.a.texCoord[0], state.a.texCoord[1]}};
+  if (state.a.lighting) {
+    light(v.position, v.colour);
+  } else {
+    for (int i = 0; i < 4; ++i) {
+      const GLfloat c = state.a.colour[i];
+      v.colour[i] = c < 0.0f ? 0.0f : (c > 1.0f ? 1.0f : c);
+    }
+  }
+  if (state.primitive == GL_LINES) {
+    push(v);
+    if (state.vertexCount % 2 == 0 && state.vertexCount + 2 > kMaxVertices) {
+      flush();
+    }
+    return;
+  }
+  state.pending[state.pendingCount++] = v;
+  if (state.pendingCount < 4) {
+    return;
+  }
+  state.pendingCount = 0;
+  const Vertex* q = state.pending;
+  for (const int i : {0, 1, 2, 0, 2, 3}) {
+    push(q[i]);
+  }
+  if (state.vertexCount + 6 > kMaxVertices) {
+    flush();
+  }
+}
+
+void glRasterPos2f(GLfloat x, GLfloat y) {
+  const GLfloat object[4] = {x, y, 0.0f, 1.0f};
+  GLfloat eye[4], clip[4];
+  transform(state.modelView[state.modelViewTop], object, eye);
+  transform(state.projection[state.projectionTop], eye, clip);
+  Attributes& a = state.a;
+  a.rasterValid = true;
+  for (int i = 0; i < 3; ++i) {
+    if (clip[i] > clip[3] || clip[i] < -clip[3]) {
+      a.rasterValid = false;
+    }
+  }
+  if (!a.rasterValid) {
+    return;
+  }
+  const GLint* vp = state.viewport;
+  a.rasterPosition[0] = clip[0] / clip[3] * (vp[2] / 2.0f) + (vp[0] + vp[2] / 2.0f);
+  a.rasterPosition[1] = clip[1] / clip[3] * (vp[3] / 2.0f) + (vp[1] + vp[3] / 2.0f);
+  a.rasterPosition[2] = clip[2] / clip[3] * 0.5f + 0.5f;
+  a.rasterPosition[3] = clip[3];
+  std::memcpy(a.rasterColour, a.colour, sizeof a.rasterColour);
+}
+
+// Each lit pixel is a square of its own, in window coordinates, in the raster colour.
+void drawBitmap(int width, int height, float xOrigin, float yOrigin, float xMove,
+                const GLubyte* bits) {
+  Attributes& a = state.a;
+  if (!a.rasterValid) {
+    return;
+  }
+  constexpr GLfloat kEpsilon = 0.0001f;
+  const int left = static_cast<int>(std::floor(a.rasterPosition[0] + kEpsilon - xOrigin));
+  const int bottom = static_cast<int>(std::floor(a.rasterPosition[1] + kEpsilon - yOrigin));
+  const int rowBytes = (width + 7) / 8;
+  const GLint* vp = state.viewport;
+  Matrix window = kIdentity;
+  window.m[0] = 2.0f / static_cast<GLfloat>(vp[2]);
+  window.m[5] = 2.0f / static_cast<GLfloat>(vp[3]);
+  window.m[12] = -1.0f - 2.0f * static_cast<GLfloat>(vp[0]) / static_cast<GLfloat>(vp[2]);
+  window.m[13] = -1.0f - 2.0f * static_cast<GLfloat>(vp[1]) / static_cast<GLfloat>(vp[3]);
+  state.vertexCount = 0;
+  for (int row = 0; row < height; ++row) {
+    for (int column = 0; column < width; ++column) {
+      if ((bits[row * rowBytes + column / 8] & (0x80 >> (column % 8))) == 0) {
+        continue;
+      }
+      const auto x0 = static_cast<GLfloat>(left + column), y0 = static_cast<GLfloat>(bottom + row);
+      const GLfloat corners[4][2] = {{x0, y0}, {x0 + 1, y0}, {x0 + 1, y0 + 1}, {x0, y0 + 1}};
+      for (const int i : {0, 1, 2, 0, 2, 3}) {
+        push({{corners[i][0], corners[i][1], 0.0f, 1.0f},
+              {a.rasterColour[0], a.rasterColour[1], a.rasterColour[2], a.rasterColour[3]},
+              {0.0f, 0.0f}});
+      }
+    }
+  }
+  if (a.depthTest) {
+    ::glDisable(GL_DEPTH_TEST);  // the raster position's depth is not kept: nothing tests it
+  }
+  drawVertices(GL_TRIANGLES, window, 0);
+  if (a.depthTest) {
+    ::glEnable(GL_DEPTH_TEST);
+  }
+  a.rasterPosition[0] += xMove;
+}
+
+// --- Texture --------------------------------------------------------------------------------
+
+void glGenTextures(GLsizei n, GLuint* textures) {
+  ::glGenTextures(n, textures);
+}
+
+void glBindTexture(GLenum target, GLuint texture) {
+  state.boundTexture = texture;
+  ::glBindTexture(target, texture);
+}
+
+// As GLU builds them for a square power of two: each level halves the one before, a texel
+// being the rounded mean of the four beneath it.
+GLint gluBuild2DMipmaps(GLenum target, GLint components, GLsizei width, GLsizei height,
+                        GLenum format, GLenum type, const void* data) {
+  const bool powerOfTwo = width > 0 && (width & (width - 1)) == 0 && width == height;
+  if (components != 4 || format != GL_RGBA || type != GL_UNSIGNED_BYTE || !powerOfTwo) {
+    return GLU_INVALID_VALUE;
+  }
+  std::vector<GLubyte> level(static_cast<const GLubyte*>(data),
+                             static_cast<const GLubyte*>(data) + width * height * 4);
+  for (GLint n = 0, size = width;; ++n, size /= 2) {
+    ::glTexImage2D(target, n, GL_RGBA, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+    if (n < 16) {
+      state.levelSize[n][0] = size;
+      state.levelSize[n][1] = size;
+    }
+    if (size == 1) {
+      break;
+    }
+    const GLint half = size / 2;
+    std::vector<GLubyte> next(static_cast<size_t>(half) * half * 4);
+    for (GLint y = 0; y < half; ++y) {
+      for (GLint x = 0; x < half; ++x) {
+        for (int c = 0; c < 4; ++c) {
+          const auto at = [&](GLint xx, GLint yy) { return level[(yy * size + xx) * 4 + c]; };
+          const int sum = at(2 * x, 2 * y) + at(2 * x + 1, 2 * y) + at(2 * x, 2 * y + 1) +
+                          at(2 * x + 1, 2 * y + 1);
+          next[(y * half + x) * 4 + c] = static_cast<GLubyte>((sum + 2) / 4);
+        }
+      }
+    }
+    level.swap(next);
+  }
+  return 0;
+}
+
+void glTexParameterf(GLenum target, GLenum pname, GLfloat param) {
+  ::glTexParameteri(target, pname, static_cast<GLint>(param));
+}
+
+void glTexEnvf(GLenum, GLenum pname, GLfloat param) {
+  if (pname == GL_TEXTURE_ENV_MODE) {
+    state.envMode = static_cast<GLint>(param);
+  }
+}
+
+void glTexEnvi(GLenum, GLenum pname, GLint param) {
+  if (pname == GL_TEXTURE_ENV_MODE) {
+    state.envMode = param;
+  }
+}
+
+// --- Read-back ------------------------------------------------------------------------------
+
+void glFinish() {
+  ::glFinish();
+}
+
+void glReadBuffer(GLenum) {}  // the back buffer, the only one WebGL reads
+
+void glPixelStorei(GLenum pname, GLint param) {
+  if (pname == GL_PACK_ALIGNMENT) {
+    ::glPixelStorei(pname, param);
+  }
+}
+
+// WebGL reads RGBA alone; a single channel is taken out of that.
+void glReadPixels(GLint x, GLint y, GLsizei width, GLsizei height, GLenum format, GLenum type,
+                  void* pixels) {
+  if (format != GL_RED || type != GL_UNSIGNED_BYTE) {
+    ::glReadPixels(x, y, width, height, format, type, pixels);
+    return;
+  }
+  GLint alignment = 4;
+  ::glGetIntegerv(GL_PACK_ALIGNMENT, &alignment);
+  ::glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  state.readBack.resize(static_cast<size_t>(width) * height * 4);
+  ::glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, state.readBack.data());
+  ::glPixelStorei(GL_PACK_ALIGNMENT, alignment);
+  const int stride = (width + alignment - 1) / alignment * alignment;
+  auto* out = static_cast<GLubyte*>(pixels);
+  for (GLint row = 0; row < height; ++row) {
+    for (GLint column = 0; column < width; ++column) {
+      out[row * stride + column] = state.readBack[(static_cast<size_t>(row) * width + column) * 4];
+    }
+  }
+}
+
+void glGetFloatv(GLenum pname, GLfloat* params) {
+  switch (pname) {
+    case GL_CURRENT_RASTER_POSITION:
+      std::memcpy(params, state.a.rasterPosition, sizeof state.a.rasterPosition);
+      return;
+    case GL_CURRENT_COLOR:
+      std::memcpy(params, state.a.colour, sizeof state.a.colour);
+      return;
+    case GL_MODELVIEW_MATRIX:
+      std::memcpy(params, state.modelView[state.modelViewTop].m, sizeof(Matrix));
+      return;
+    case GL_PROJECTION_MATRIX:
+      std::memcpy(params, state.projection[state.projectionTop].m, sizeof(Matrix));
+      return;
+    default:
+      ::glGetFloatv(pname, params);
+  }
+}
+
+void glGetIntegerv(GLenum pname, GLint* params) {
+  switch (pname) {
+    case GL_CURRENT_RASTER_POSITION_VALID:
+      *params = state.a.rasterValid ? GL_TRUE : GL_FALSE;
+      return;
+    case GL_MATRIX_MODE:
+      *params = static_cast<GLint>(state.matrixMode);
+      return;
+    case GL_BLEND_SRC:
+      *params = static_cast<GLint>(state.a.blendSource);
+      return;
+    case GL_BLEND_DST:
+      *params = static_cast<GLint>(state.a.blendDestination);
+      return;
+    case GL_VIEWPORT:
+      std::memcpy(params, state.viewport, sizeof state.viewport);
+      return;
+    default:
+      ::glGetIntegerv(pname, params);
+  }
+}
+
+void glGetTexEnviv(GLenum, GLenum pname, GLint* params) {
+  if (pname == GL_TEXTURE_ENV_MODE) {
+    *params = state.envMode;
+  }
+}
+
+void glGetTexParameteriv(GLenum target, GLenum pname, GLint* params) {
+  ::glGetTexParameteriv(target, pname, params);
+}
+
+void glGetTexLevelParameteriv(GLenum, GLint level, GLenum pname, GLint* params) {
+  const bool known = level >= 0 && level < 16;
+  if (pname == GL_TEXTURE_WIDTH) {
+    *params = known ? state.levelSize[level][0] : 0;
+  } else if (pname == GL_TEXTURE_HEIGHT) {
+    *params = known ? state.levelSize[level][1] : 0;
+  } else if (pname == GL_TEXTURE_INTERNAL_FORMAT) {
+    *params = GL_RGBA;
+  }
+}
+
+}  // namespace gfx::web

@@ -1,0 +1,28 @@
+// The web build's GL, GLU and GLUT: every symbol of the tables in gfx/gl_api.h and
+// gfx/gl_test_api.h, declared with the system headers' own types in a namespace of its own, where
+// the WebGL functions of the same names cannot meet them. gfx/gl_api_web.cpp and
+// gfx/gl_test_api_web.cpp point the tables at them.
+#pragma once
+
+#include "gfx/gl_api.h"
+#include "gfx/gl_test_api.h"
+
+namespace gfx::web {
+
+// Names, pasted where parentheses cannot go; declarations only, so nothing is initialised here.
+// NOLINTNEXTLINE(bugprone-macro-parentheses,bugprone-dynamic-static-initializers)
+#define GFX_WEB_DECLARE(library, name) extern decltype(::name) name;
+GFX_SYMBOLS(GFX_WEB_DECLARE)
+GFX_TEST_SYMBOLS(GFX_WEB_DECLARE)
+#undef GFX_WEB_DECLARE
+
+// Draws a bitmap at the raster position in its colour and moves the position on, as glBitmap
+// does with the unpack settings GLUT gives it: rows from the bottom, each a whole number of
+// bytes, the leftmost pixel in the top bit.
+void drawBitmap(int width, int height, float xOrigin, float yOrigin, float xMove,
+                const GLubyte* bits);
+
+// Readies the fixed-function layer on the WebGL context just made current.
+void startFixedFunction();
+
+}  // namespace gfx::web

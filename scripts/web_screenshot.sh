@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Makes docs/web.png, the README's picture of the demo's page, in headless chromium.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. scripts/common.sh
+
+scripts/web_build.sh
+CUBEDEMO_PUPPETEER=$(puppeteer_core) node tests/web/screenshot.mjs docs/web.png

@@ -1,0 +1,134 @@
+// What the browser tests and the web benchmark share: the web build served on 127.0.0.1,
+// Debian's chromium driven by puppeteer-core on one of its WebGL back-ends, every page error
+// and console error collected, and the frame session's frames, the browser's and Linux's.
+// CUBEDEMO_PUPPETEER names puppeteer-core's folder, CUBEDEMO_WEB_BUILD the web build's and
+// CUBEDEMO_LINUX_BUILD the Linux one's (frame_session and private_display).
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+
+import { serve } from '../../scripts/web_server.mjs';
+
+const { default: puppeteer } = await import(
+  join(process.env.CUBEDEMO_PUPPETEER, 'lib/esm/puppeteer/puppeteer-core.js'));
+
+export const kWebBuild = process.env.CUBEDEMO_WEB_BUILD ?? 'build-web';
+export const kLinuxBuild = process.env.CUBEDEMO_LINUX_BUILD ?? 'build';
+export const kTitle = 'Talvern Net: OpenGL Demo -- D.Vessick';
+
+// WebGL on Mesa's llvmpipe through ANGLE's desktop GL back-end, or on SwiftShader. llvmpipe is
+// on chromium's list of GPUs it will not use unless told to.
+export const kBackEnds = {
+  llvmpipe: ['--use-gl=angle', '--use-angle=gl-egl', '--ignore-gpu-blocklist'],
+  swiftshader: ['--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
+};
+
+// A browser and a server for one back-end; problems() lists every page error, console error
+// and failed or refused request of every page it opened.
+export async function openBrowser(backEnd) {
+  const { server, url } = await serve(kWebBuild);
+  // As root, chromium runs only without its sandbox; the page is this build's own.
+  const sandbox = process.getuid() === 0 ? ['--no-sandbox'] : [];
+  const browser = await puppeteer.launch({
+    executablePath: process.env.CUBEDEMO_CHROMIUM ?? '/usr/bin/chromium',
+    headless: true,
+    args: [...sandbox, ...kBackEnds[backEnd]],
+  });
+  const seen = [];
+  return {
+    url,
+    async newPage() {
+      const page = await browser.newPage();
+      page.on('pageerror', (e) => seen.push(`page error: ${e.message}`));
+      page.on('console', (m) => {
+        if (m.type() === 'error' || m.type() === 'warn') seen.push(`console ${m.type()}: ${m.text()}`);
+      });
+      page.on('requestfailed', (r) => seen.push(`request failed: ${r.url()}`));
+      page.on('response', (r) => {
+        if (r.status() >= 400) seen.push(`HTTP ${r.status()}: ${r.url()}`);
+      });
+      return page;
+    },
+    problems: () => seen,
+    async close() {
+      await browser.close();
+      server.close();
+    },
+  };
+}
+
+// The scripted session in the browser: its exit status and its frames, as one buffer.
+export async function browserFrames(browser, geometry) {
+  const page = await browser.newPage();
+  const query = geometry ? `?arg=-geometry&arg=${geometry}` : '';
+  await page.goto(`${browser.url}frames.html${query}`);
+  await page.waitForFunction(() => document.body.dataset.exitStatus !== undefined,
+                             { timeout: 120000 });
+  const status = await page.evaluate(() => Number(document.body.dataset.exitStatus));
+  const size = await page.evaluate(() => Module.FS.stat('/frames.rgba').size);
+  const chunks = [];
+  const kChunk = 4 << 20;
+  for (let offset = 0; offset < size; offset += kChunk) {
+    const text = await page.evaluate((from, length) => {
+      const bytes = Module.FS.readFile('/frames.rgba').subarray(from, from + length);
+      let binary = '';
+      for (let i = 0; i < bytes.length; i += 32768) {
+        binary += String.fromCharCode.apply(null, bytes.subarray(i, i + 32768));
+      }
+      return btoa(binary);
+    }, offset, kChunk);
+    chunks.push(Buffer.from(text, 'base64'));
+  }
+  await page.close();
+  return { status, frames: Buffer.concat(chunks) };
+}
+
+// The same session built for Linux, on llvmpipe on a private display.
+export function linuxFrames(geometry) {
+  const folder = mkdtempSync(join(tmpdir(), 'cubedemo-web-'));
+  const file = join(folder, 'frames.rgba');
+  try {
+    execFileSync(join(kLinuxBuild, 'tests/support/private_display'),
+                 [join(kLinuxBuild, 'tests/frame_session'),
+                  ...(geometry ? ['-geometry', geometry] : []), file],
+                 { env: { ...process.env, GALLIUM_DRIVER: 'llvmpipe' }, stdio: 'ignore',
+                   timeout: 120000 });
+    return readFileSync(file);
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+// For each frame, the largest difference of any channel of any pixel, and how many channel
+// values differ by more than the tolerance.
+export function frameDifferences(a, b, frameBytes, tolerance) {
+  const result = [];
+  for (let start = 0; start + frameBytes <= Math.min(a.length, b.length); start += frameBytes) {
+    let max = 0, over = 0;
+    for (let i = start; i < start + frameBytes; ++i) {
+      const d = Math.abs(a[i] - b[i]);
+      if (d > max) max = d;
+      if (d > tolerance) ++over;
+    }
+    result.push({ max, over });
+  }
+  return result;
+}
+
+// The demo's page, loaded, with its first frame drawn.
+export async function openDemo(browser) {
+  const page = await browser.newPage();
+  await page.goto(browser.url);
+  await waitForFrames(page, 1);
+  return page;
+}
+
+export const swapCount = (page) => page.evaluate(() => Module._webglutSwapCount());
+export const panelText = (page) => page.evaluate(() => document.getElementById('output').textContent);
+
+export async function waitForFrames(page, count) {
+  await page.waitForFunction(
+    (n) => window.Module?._webglutSwapCount !== undefined && Module._webglutSwapCount() >= n,
+    { timeout: 60000 }, count);
+}
