@@ -89,7 +89,7 @@ export function linuxFrames(geometry) {
   const folder = mkdtempSync(join(tmpdir(), 'cubedemo-web-'));
   const file = join(folder, 'frames.rgba');
   try {
-    execFileSync(join(kLinuxBuild, 'tests/support/private_display'),
+    execFileSync(join(kLinuxBuild, 'tools/private_display'),
                  [join(kLinuxBuild, 'tests/frame_session'),
                   ...(geometry ? ['-geometry', geometry] : []), file],
                  { env: { ...process.env, GALLIUM_DRIVER: 'llvmpipe' }, stdio: 'ignore',
