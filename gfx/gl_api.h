@@ -46,6 +46,7 @@ enum class GfxLibrary : std::uint8_t { GL, GLU, GLUT };
   X(GLUT, glutCreateWindow)                  \
   X(GLUT, glutDisplayFunc)                   \
   X(GLUT, glutIdleFunc)                      \
+  X(GLUT, glutTimerFunc)                     \
   X(GLUT, glutReshapeFunc)                   \
   X(GLUT, glutKeyboardFunc)                  \
   X(GLUT, glutSpecialFunc)                   \
