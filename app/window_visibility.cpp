@@ -13,7 +13,7 @@
 namespace {
 
 // Often enough that a restored window draws again before its user can tell, seldom enough that
-// a resting demo costs well under a thousandth of a core.
+// a resting demo costs a few thousandths of a core.
 constexpr unsigned kPollMilliseconds = 50;
 
 Display* display = nullptr;
@@ -77,5 +77,6 @@ void watchWindowVisibility(Display* watchedDisplay, Window watchedWindow) {
 }
 
 bool desktopHidesWindow() {
-  return display != nullptr && (!viewable() || iconic() || hiddenState());
+  // The cheapest first: an iconic window, the usual hidden one, costs one round trip a poll.
+  return display != nullptr && (iconic() || hiddenState() || !viewable());
 }
