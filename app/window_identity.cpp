@@ -12,7 +12,7 @@
 namespace {
 
 const char* windowTitle = "";
-int windowGravity = 0;  // 0: none asked for, the window manager's default (NorthWest)
+int windowGravity = 0;  // 0: none written, the window manager's default (NorthWest)
 
 // Instance and class, each ended by its NUL: desktops tie the window to its menu entry by them
 // (the entry's StartupWMClass).
@@ -41,13 +41,12 @@ void setWindowTitle(const char* title) {
 }
 
 void setWindowGravity(const Geometry& geometry) {
-  if (!geometry.hasX) {
-    return;
+  // A place counted from the left and top edges keeps the default, NorthWest.
+  if (geometry.xFromRight || geometry.yFromBottom) {
+    windowGravity = geometry.yFromBottom
+                        ? (geometry.xFromRight ? SouthEastGravity : SouthWestGravity)
+                        : NorthEastGravity;
   }
-  const bool right = geometry.xFromRight;
-  const bool bottom = geometry.hasY && geometry.yFromBottom;
-  windowGravity = bottom ? (right ? SouthEastGravity : SouthWestGravity)
-                         : (right ? NorthEastGravity : NorthWestGravity);
 }
 
 void setWindowIdentity(Display* display, Window window) {

@@ -10,9 +10,10 @@
 // Called before glutCreateWindow: the title that _NET_WM_NAME repeats.
 void setWindowTitle(const char* title);
 
-// Called before glutCreateWindow when -geometry gives a place: its window gravity, so that the
-// window manager puts the corner of the frame, not of the window inside it, at the place, as X
-// programs do: SouthEast for "-x-y", NorthEast for "-x+y", SouthWest for "+x-y".
+// Called before glutCreateWindow with the -geometry value: the window gravity that its place
+// asks for, so that the window manager puts the corner of the frame, not of the window inside
+// it, at the place, as X programs do: SouthEast for "-x-y", NorthEast for "-x+y", SouthWest for
+// "+x-y".
 void setWindowGravity(const Geometry& geometry);
 
 // Puts the identity and the gravity on the window; called before it is first mapped.

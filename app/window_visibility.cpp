@@ -1,6 +1,6 @@
 // The window's state as the window manager sets it (ICCCM's WM_STATE, EWMH's _NET_WM_STATE)
 // and as the server sees it, polled: freeglut's loop sleeps on its own connection and passes no
-// property change on, and a poll a few times a second costs next to nothing.
+// property change on, and a poll twenty times a second costs next to nothing.
 #include "app/window_visibility.h"
 
 #include <X11/Xatom.h>

@@ -43,10 +43,11 @@ echo "== The end-to-end tests, cubedemo.exe under Wine =="
 # - the stand-in libGL and libGLU found through LD_LIBRARY_PATH, which Wine's own opengl32 would
 #   meet (e2e_windows/ has the Windows forms: freeglut.dll missing, glu32.dll failing);
 # - the start without an X display, and the Debian install tree;
-# - a window unmapped by another X client, which Windows has no form of (the minimised window,
-#   through openbox, stays in);
-# - the -geometry place as X has it: Windows places a window by its frame's corner
-#   (e2e_windows/windows_geometry_test.cpp checks it so);
+# - a window unmapped by another X client, or hidden under a frame that one unmaps, which
+#   Windows has no form of (the minimised window, through openbox and mutter, stays in);
+# - the X11 properties on the first map, which are freeglut-on-X's: Wine names its own windows;
+# - the -geometry place as X has it, and the frame's corner that its gravity gives: Windows
+#   places a window by its frame's corner (e2e_windows/windows_geometry_test.cpp checks it so);
 # - the start with all three standard descriptors closed: Wine's Unix side opens its own files
 #   on them before the program runs, and the program's stdout then writes into Wine's server
 #   socket. Windows has no such descriptors; the start without stdout stays in.
@@ -54,7 +55,8 @@ echo "== The end-to-end tests, cubedemo.exe under Wine =="
 # so the tests that type into a window run one at a time.
 excluded='ExitStatus\.EachWayOfEndingGivesItsStatusAndExactOutput/(NoGlLibrary|MipmapBuildFails)'
 excluded+='|^NoDisplay\.|^install_tree$'
-excluded+='|HiddenWindow\.SleepsWhileHiddenAndDrawsOnceShown/Unmapped|^Options/Geometry\.'
+excluded+='|HiddenWindow\.SleepsWhileHiddenAndDrawsOnceShown/(Unmapped|UnderUnmappedFrame)'
+excluded+='|^Options/Geometry\.|^Places/FirstMap\.|^Places/FrameCorner\.'
 excluded+='|ClosedStreams\.DrawAndQuitAsFromATerminal/WithoutAllThree'
 ctest --test-dir "$e2e" -L e2e -E "$excluded" --output-on-failure ||
   failed+=("the end-to-end tests")

@@ -64,7 +64,7 @@ Window nextMapRequest(Display* redirecting) {
 struct GravityCase {
   const char* name;
   std::vector<std::string> args;
-  int gravity;  // 0: none asked for
+  int gravity;  // 0: none asked for, the default NorthWest
 };
 
 void PrintTo(const GravityCase& c, std::ostream* os) {
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
     Places, FirstMap,
     testing::Values(GravityCase{"PlainStart", {}, 0},
                     GravityCase{"SizeOnly", {"-geometry", "200x100"}, 0},
-                    GravityCase{"TopLeft", {"-geometry", "+10+20"}, NorthWestGravity},
+                    GravityCase{"TopLeft", {"-geometry", "+10+20"}, 0},
                     GravityCase{"TopRight", {"-geometry", "-10+20"}, NorthEastGravity},
                     GravityCase{"BottomLeft", {"-geometry", "+10-20"}, SouthWestGravity},
                     GravityCase{"BottomRight", {"-geometry", "-0-0"}, SouthEastGravity},
