@@ -36,6 +36,7 @@ void rest(bool hiddenNow) {
 void onWindowStatus(int state) {
   glutHidden = state == GLUT_HIDDEN;
 #ifndef _WIN32
+  pollDesktopVisibility(!glutHidden);
   // Asked again at once, not at the next poll, so that a restored window draws straight away.
   if (!glutHidden) {
     desktopHidden = desktopHidesWindow();

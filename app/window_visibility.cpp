@@ -18,6 +18,8 @@ constexpr unsigned kPollMilliseconds = 50;
 
 Display* display = nullptr;
 Window window = 0;
+bool wanted = true;    // polls wanted, see pollDesktopVisibility
+bool pending = false;  // a poll is waiting in GLUT's timers
 
 // Calls `use` with the items of a format-32 property of the window, if it has one.
 template <typename Use>
@@ -63,9 +65,21 @@ bool viewable() {
          attributes.map_state == IsViewable;
 }
 
+void poll(int /*unused*/);
+
+void schedulePoll() {
+  if (display != nullptr && wanted && !pending) {
+    pending = true;
+    gfx::glutTimerFunc(kPollMilliseconds, poll, 0);
+  }
+}
+
 void poll(int /*unused*/) {
-  onDesktopVisibility(desktopHidesWindow());
-  gfx::glutTimerFunc(kPollMilliseconds, poll, 0);
+  pending = false;
+  if (wanted) {
+    onDesktopVisibility(desktopHidesWindow());
+    schedulePoll();
+  }
 }
 
 }  // namespace
@@ -73,7 +87,12 @@ void poll(int /*unused*/) {
 void watchWindowVisibility(Display* watchedDisplay, Window watchedWindow) {
   display = watchedDisplay;
   window = watchedWindow;
-  gfx::glutTimerFunc(kPollMilliseconds, poll, 0);
+  schedulePoll();
+}
+
+void pollDesktopVisibility(bool on) {
+  wanted = on;
+  schedulePoll();
 }
 
 bool desktopHidesWindow() {

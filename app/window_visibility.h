@@ -9,6 +9,10 @@
 // the window is hidden and reports it to onDesktopVisibility (app/window_status.h).
 void watchWindowVisibility(Display* display, Window window);
 
+// Stops the polls or starts them again: while GLUT reports the window hidden, it also reports
+// when it shows again, and a poll would find nothing new.
+void pollDesktopVisibility(bool on);
+
 // The window cannot be seen: iconic in WM_STATE, _NET_WM_STATE_HIDDEN, or not viewable (the
 // window manager unmapped a frame above it). False while no window is watched.
 bool desktopHidesWindow();
