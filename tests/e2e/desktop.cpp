@@ -131,7 +131,7 @@ void WindowManager::startOpenbox(const VirtualDisplay& display) {
 }
 
 // mutter wants a session bus. A private one, started and stopped here, leaves nothing behind,
-// as dbus-run-session would when it is stopped before its command (its bus lives on).
+// which dbus-run-session does not when it is stopped before its command: its bus lives on.
 void WindowManager::startMutter(const VirtualDisplay& display) {
   char folder[] = "/tmp/cubedemo-mutter-XXXXXX";
   if (mkdtemp(folder) == nullptr) {

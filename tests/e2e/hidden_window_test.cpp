@@ -42,14 +42,10 @@ void expectSleeping(pid_t pid) {
       << used.count() << " ms of processor time in " << watched.count() << " ms hidden";
 }
 
-bool unmapped(Display* display, Window window) {
+template <int state>
+bool mapStateIs(Display* display, Window window) {
   XWindowAttributes attributes;
-  return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsUnmapped;
-}
-
-bool unviewable(Display* display, Window window) {
-  XWindowAttributes attributes;
-  return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsUnviewable;
+  return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == state;
 }
 
 bool iconic(Display* display, Window window) {
@@ -107,8 +103,9 @@ TEST_P(HiddenWindow, SleepsWhileHiddenAndDrawsOnceShown) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, HiddenWindow,
-    testing::Values(HideCase{"Unmapped", {}, unmap, map, unmapped},
-                    HideCase{"UnderUnmappedFrame", {}, unmapFrame, mapFrame, unviewable},
+    testing::Values(HideCase{"Unmapped", {}, unmap, map, mapStateIs<IsUnmapped>},
+                    HideCase{
+                        "UnderUnmappedFrame", {}, unmapFrame, mapFrame, mapStateIs<IsUnviewable>},
                     HideCase{"Iconified", Manager::Openbox, iconify, restore, iconic},
                     HideCase{"IconifiedUnderMutter", Manager::Mutter, iconify, restore, iconic}),
     [](const auto& instance) { return std::string(instance.param.name); });
