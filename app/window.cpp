@@ -3,6 +3,9 @@
 
 #include "app/gl_setup.h"
 #include "app/window_geometry.h"
+#ifndef _WIN32
+#include "app/window_identity.h"
+#endif
 #include "gfx/gl_api.h"
 #include "scene/scene_state.h"
 
@@ -33,11 +36,17 @@ void createWindow(int* argc, char** argv, const char* title) {
     if (!glutTakesGeometry(geometry)) {
       mendGeometry(geometry);
     }
+#ifndef _WIN32
+    setWindowGravity(geometry);
+#endif
   }
   // A window manager's close returns from the loop, so it ends with status 1 like every other
   // normal end, instead of freeglut's own exit with 0.
   gfx::glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_GLUTMAINLOOP_RETURNS);
   gfx::glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
+#ifndef _WIN32
+  setWindowTitle(title);
+#endif
   scene.windowId = gfx::glutCreateWindow(title);
   scene.windowWidth = gfx::glutGet(GLUT_WINDOW_WIDTH);
   scene.windowHeight = gfx::glutGet(GLUT_WINDOW_HEIGHT);

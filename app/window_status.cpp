@@ -7,8 +7,17 @@
 #include "render/frame_rate.h"
 #include "scene/scene_state.h"
 
-void onWindowStatus(int state) {
-  const int hidden = state == GLUT_HIDDEN ? 1 : 0;
+#ifndef _WIN32
+#include "app/window_visibility.h"
+#endif
+
+namespace {
+
+bool glutHidden = false;
+bool desktopHidden = false;
+
+void rest(bool hiddenNow) {
+  const int hidden = hiddenNow ? 1 : 0;
   if (hidden == scene.windowHidden) {
     return;  // a hidden window that is also iconified, or a shown one that is uncovered
   }
@@ -20,4 +29,23 @@ void onWindowStatus(int state) {
     resumeFrameCount();
     gfx::glutIdleFunc(windowCallbacks().idle);
   }
+}
+
+}  // namespace
+
+void onWindowStatus(int state) {
+  glutHidden = state == GLUT_HIDDEN;
+#ifndef _WIN32
+  pollDesktopVisibility(!glutHidden);
+  // Asked again at once, not at the next poll, so that a restored window draws straight away.
+  if (!glutHidden) {
+    desktopHidden = desktopHidesWindow();
+  }
+#endif
+  rest(glutHidden || desktopHidden);
+}
+
+void onDesktopVisibility(bool hidden) {
+  desktopHidden = hidden;
+  rest(glutHidden || desktopHidden);
 }

@@ -7,3 +7,7 @@
 // does: under a compositing window manager it may still be seen, through a translucent window
 // above it or in a preview, and the server's report of covering cannot tell.
 void onWindowStatus(int state);
+
+// The second signal, the desktop's own (app/window_visibility.h): a window manager that
+// hides the window without unmapping it. The window rests while either signal says hidden.
+void onDesktopVisibility(bool hidden);

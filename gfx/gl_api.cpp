@@ -28,6 +28,7 @@ void* symbol(GfxLibrary library, const char* name) {
       openFirst({"libGL.so.1"}),
       openFirst({"libGLU.so.1"}),
       openFirst({"libglut.so.3.12", "libglut.so.3"}),
+      openFirst({"libX11.so.6"}),
   };
   void* const address = dlsym(handles[static_cast<int>(library)], name);
   if (address == nullptr) {

@@ -25,7 +25,13 @@
 
 #include <cstdint>
 
+// The libraries the tables' rows come from. On X11 libX11 too, for the calls that the program
+// makes itself on freeglut's window (gfx/x11_api.h).
+#if defined(_WIN32) || defined(__EMSCRIPTEN__)
 enum class GfxLibrary : std::uint8_t { GL, GLU, GLUT };
+#else
+enum class GfxLibrary : std::uint8_t { GL, GLU, GLUT, X11 };
+#endif
 
 // GLUT for X11 names a font by the address of its data symbol; freeglut on Windows by a
 // number in its header, so there the font is no row of the table.
@@ -47,6 +53,7 @@ enum class GfxLibrary : std::uint8_t { GL, GLU, GLUT };
   X(GLUT, glutCreateWindow)                  \
   X(GLUT, glutDisplayFunc)                   \
   X(GLUT, glutIdleFunc)                      \
+  X(GLUT, glutTimerFunc)                     \
   X(GLUT, glutReshapeFunc)                   \
   X(GLUT, glutKeyboardFunc)                  \
   X(GLUT, glutSpecialFunc)                   \
@@ -111,9 +118,9 @@ namespace gfx {
 // bottom floor, includes nothing of the program's; scene/exit_status.h has the other statuses.
 constexpr int kExitMissingLibrary = 20;
 
-// The address of `name` in `library`, the three libraries opened at the first call and never
-// closed; one that will not open, or a name it lacks, ends the process with
-// kExitMissingLibrary. Each platform's loader defines it.
+// The address of `name` in `library`, the libraries opened at the first call and never closed;
+// one that will not open, or a name it lacks, ends the process with kExitMissingLibrary. Each
+// platform's loader defines it.
 void* symbol(GfxLibrary library, const char* name);
 
 // A table's pointers: declared, and defined each resolved by symbol() as the file that defines

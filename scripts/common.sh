@@ -48,14 +48,17 @@ glut_dev_package() {
 }
 
 # The packages that building and running the demo needs.
-DEMO_PACKAGES=(cmake make g++ "$(glut_dev_package)" libglu1-mesa-dev libgl1-mesa-dri)
+DEMO_PACKAGES=(cmake make g++ "$(glut_dev_package)" libglu1-mesa-dev libgl1-mesa-dri libx11-dev)
 # What a display-less machine needs on top: a virtual display, keys, and screenshots.
 HEADLESS_PACKAGES=(xvfb xdotool x11-utils imagemagick)
 # What the tests need on top: GoogleTest, the X libraries the end-to-end tests talk through, a
-# virtual display, valgrind with keys and window grabs for the memcheck session, and a real
-# window manager that iconifies and restores the window.
+# virtual display, valgrind with keys and window grabs for the memcheck session, and real
+# window managers that iconify and restore the window: openbox, and GNOME's mutter with the
+# session bus it wants.
 TEST_PACKAGES=(googletest libgtest-dev libx11-dev libxtst-dev xvfb x11-utils valgrind xdotool
-  x11-apps openbox)
+  x11-apps openbox mutter dbus-daemon)
+# The check that the window's built-in icon holds the installed icons' pixels reads them so.
+TEST_PACKAGES+=(imagemagick)
 # The install test's readers of the manual page, the desktop entry and the AppStream metadata.
 TEST_PACKAGES+=(man-db desktop-file-utils appstream)
 
@@ -105,6 +108,15 @@ demo_window() {
   timeout "${1:-10}" xdotool search --sync --onlyvisible --name "^$DEMO_TITLE\$"
 }
 
+# Types a key that ends the demo (q) through XTest, press and release as two commands, so that
+# the release is always sent: the demo destroys its window on the press, and one xdotool that
+# then meets the window gone may die before its release, which leaves the key held in the
+# server, and every later demo on that display quits at once from its auto-repeat.
+quit_key() {
+  xdotool keydown "${1:-q}" || true
+  xdotool keyup "${1:-q}"
+}
+
 # Starts a demo binary on $DISPLAY, presses q once its window shows, and prints the exit
 # status; fails, with the demo killed, if no window shows.
 quit_status() {
@@ -117,7 +129,7 @@ quit_status() {
     return 1
   fi
   xdotool windowfocus --sync "$window"
-  xdotool key q
+  quit_key
   wait "$demo" || status=$?
   echo "$status"
 }

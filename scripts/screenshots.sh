@@ -4,7 +4,7 @@
 # are. scripts/run.sh runs it on a private display when there is none.
 #   scripts/screenshots.sh [--docs] DEMO [demo arguments]
 #   --docs: the README's pictures in docs/, and the icons in packaging/icons/, cut from one
-#           more picture
+#           more picture, and the window's built-in icon from them (scripts/window_icon.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/common.sh
@@ -47,7 +47,7 @@ if [ -n "$docs" ]; then
   xdotool windowsize --sync "$window" 600 300
   shoot icon a b l t >/dev/null
 fi
-xdotool key q
+quit_key
 status=0
 wait "$demo" || status=$?
 echo "The demo ended with status $status (1 is a normal quit). Screenshots are in $shots" >&2
@@ -60,4 +60,6 @@ if [ -n "$docs" ]; then
     echo "$PWD/packaging/icons/cubedemo-$size.png"
   done
   rm "$shots/icon.png"
+  # The same pictures as the window's own icon, built into the program.
+  scripts/window_icon.sh
 fi

@@ -79,9 +79,41 @@ constexpr char kConfig[] =
     "  <theme><animateIconify>no</animateIconify></theme>\n"
     "</openbox_config>\n";
 
+Window parentOf(Display* display, Window window) {
+  Window root = 0, parent = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  if (XQueryTree(display, window, &root, &parent, &children, &count) != 0 && children != nullptr) {
+    XFree(children);
+  }
+  return parent;
+}
+
 }  // namespace
 
-WindowManager::WindowManager(const VirtualDisplay& display) {
+WindowManager::WindowManager(const VirtualDisplay& display, Manager manager) {
+  if (manager == Manager::Openbox) {
+    startOpenbox(display);
+  } else {
+    startMutter(display);
+  }
+  if (manager_ == nullptr || display.x() == nullptr) {
+    return;
+  }
+  const char* const name = manager == Manager::Openbox ? "openbox" : "mutter";
+  // The tick only notices the window manager ending before it got so far.
+  bool ended = false;
+  const bool ready = untilRootChangesTo(display.x(), kHangBound, Duration{200}, [&] {
+    ended = ended || manager_->ended();
+    return ended || managed(display.x());
+  });
+  if (!ready || ended) {
+    ADD_FAILURE() << name << (ended ? " ended before it was" : " was not")
+                  << " ready to manage windows";
+  }
+}
+
+void WindowManager::startOpenbox(const VirtualDisplay& display) {
   char path[] = "/tmp/cubedemo-openbox-XXXXXX";
   const int config = mkstemp(path);
   if (config < 0 || write(config, kConfig, sizeof kConfig - 1) != sizeof kConfig - 1) {
@@ -95,26 +127,49 @@ WindowManager::WindowManager(const VirtualDisplay& display) {
   launch.environment = support::environmentWith({"DISPLAY=" + display.name()});
   launch.out = launch.err = support::kDevNull;
   launch.endSignal = SIGTERM;
-  openbox_ = std::make_unique<support::ChildProcess>(launch);
-  if (display.x() == nullptr) {
+  manager_ = std::make_unique<support::ChildProcess>(launch);
+}
+
+// mutter wants a session bus. A private one, started and stopped here, leaves nothing behind,
+// which dbus-run-session does not when it is stopped before its command: its bus lives on.
+void WindowManager::startMutter(const VirtualDisplay& display) {
+  char folder[] = "/tmp/cubedemo-mutter-XXXXXX";
+  if (mkdtemp(folder) == nullptr) {
+    ADD_FAILURE() << "cannot make a folder for mutter's session bus";
     return;
   }
-  // The tick only notices openbox ending before it got so far.
-  bool ended = false;
-  const bool ready = untilRootChangesTo(display.x(), kHangBound, Duration{200}, [&] {
-    ended = ended || openbox_->ended();
-    return ended || managed(display.x());
-  });
-  if (!ready || ended) {
-    ADD_FAILURE() << "openbox " << (ended ? "ended before it was" : "was not")
-                  << " ready to manage windows";
+  busFolder_ = folder;
+  const std::string socket = busFolder_ + "/bus";
+  const std::string address = "unix:path=" + socket;
+  support::Launch bus;
+  bus.argv = {"dbus-daemon", "--session", "--nofork", "--nopidfile", "--address=" + address};
+  bus.out = bus.err = support::kDevNull;
+  bus.endSignal = SIGTERM;
+  bus_ = std::make_unique<support::ChildProcess>(bus);
+  if (!waitUntil([&] { return access(socket.c_str(), F_OK) == 0; }, kHangBound,
+                 "mutter's session bus")) {
+    return;
   }
+  support::Launch launch;
+  launch.argv = {"mutter", "--x11", "--replace", "--sm-disable"};
+  // Its settings in memory: the tests' HOME may not be writable.
+  launch.environment =
+      support::environmentWith({"DISPLAY=" + display.name(), "DBUS_SESSION_BUS_ADDRESS=" + address,
+                                "GSETTINGS_BACKEND=memory"});
+  launch.out = launch.err = support::kDevNull;
+  launch.endSignal = SIGTERM;
+  manager_ = std::make_unique<support::ChildProcess>(launch);
 }
 
 WindowManager::~WindowManager() {
-  openbox_.reset();  // stopped
+  manager_.reset();  // stopped
+  bus_.reset();
   if (!configPath_.empty()) {
     unlink(configPath_.c_str());
+  }
+  if (!busFolder_.empty()) {
+    unlink((busFolder_ + "/bus").c_str());
+    rmdir(busFolder_.c_str());
   }
 }
 
@@ -156,6 +211,48 @@ void map(Display* display, Window window) {
   XSync(display, False);
 }
 
+void unmapFrame(Display* display, Window window) {
+  const Window root = DefaultRootWindow(display);
+  Window parent = parentOf(display, window);
+  if (parent == root) {
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display, window, &attributes);
+    parent = XCreateSimpleWindow(display, root, attributes.x, attributes.y,
+                                 static_cast<unsigned>(attributes.width),
+                                 static_cast<unsigned>(attributes.height), 0, 0, 0);
+    XAddToSaveSet(display, window);  // back to the root, not destroyed, when the frame goes
+    XReparentWindow(display, window, parent, 0, 0);
+    XMapWindow(display, parent);
+    XSync(display, False);
+    waitForMapState(display, window, IsViewable);
+  }
+  XUnmapWindow(display, parent);
+  XSync(display, False);
+}
+
+void mapFrame(Display* display, Window window) {
+  XMapWindow(display, parentOf(display, window));
+  XSync(display, False);
+}
+
+int wmState(Display* display, Window window) {
+  const Atom property = XInternAtom(display, "WM_STATE", False);
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  int state = -1;
+  if (XGetWindowProperty(display, window, property, 0, 2, False, property, &type, &format, &count,
+                         &after, &data) == Success &&
+      data != nullptr) {
+    if (format == 32 && count > 0) {
+      state = static_cast<int>(*reinterpret_cast<const unsigned long*>(data));
+    }
+    XFree(data);
+  }
+  return state;
+}
+
 bool waitForMapState(Display* display, Window window, int state, Duration timeout) {
   return waitUntil(
       [&] {
@@ -171,6 +268,21 @@ Place screenPlace(Display* display, Window window) {
   XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &place.x, &place.y,
                         &child);
   return place;
+}
+
+Box frameBox(Display* display, Window window) {
+  const Window root = DefaultRootWindow(display);
+  Window frame = window;
+  for (Window parent = parentOf(display, frame); parent != root && parent != 0;
+       parent = parentOf(display, frame)) {
+    frame = parent;
+  }
+  Window unused = 0;
+  int x = 0, y = 0;
+  unsigned width = 0, height = 0, border = 0, depth = 0;
+  XGetGeometry(display, frame, &unused, &x, &y, &width, &height, &border, &depth);
+  return {x, y, x + static_cast<int>(width + 2 * border),
+          y + static_cast<int>(height + 2 * border)};
 }
 
 }  // namespace e2e

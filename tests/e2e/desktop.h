@@ -14,19 +14,28 @@
 
 namespace e2e {
 
-// openbox on the display, managing every window mapped from then on; stopped with the object.
-// The constructor returns once openbox has named itself on the root window
+// The window managers the tests run: openbox, and GNOME's mutter as an X11 window manager,
+// which keeps a minimised window mapped and viewable.
+enum class Manager { Openbox, Mutter };
+
+// A window manager on the display, managing every window mapped from then on; stopped with the
+// object. The constructor returns once it has named itself on the root window
 // (_NET_SUPPORTING_WM_CHECK), which it does when it is ready to manage windows.
 class WindowManager {
  public:
-  explicit WindowManager(const VirtualDisplay& display);
+  explicit WindowManager(const VirtualDisplay& display, Manager manager = Manager::Openbox);
   ~WindowManager();
   WindowManager(const WindowManager&) = delete;
   WindowManager& operator=(const WindowManager&) = delete;
 
  private:
-  std::unique_ptr<support::ChildProcess> openbox_;
-  std::string configPath_;
+  void startOpenbox(const VirtualDisplay& display);
+  void startMutter(const VirtualDisplay& display);
+
+  std::unique_ptr<support::ChildProcess> bus_;  // mutter's session bus, a private one
+  std::unique_ptr<support::ChildProcess> manager_;
+  std::string configPath_;  // openbox's configuration file
+  std::string busFolder_;   // where mutter's bus has its socket
 };
 
 // The managed window with this title, from the window manager's client list (its frame, not
@@ -43,6 +52,14 @@ void restore(Display* display, Window window);
 void unmap(Display* display, Window window);
 void map(Display* display, Window window);
 
+// Unmaps or maps a frame above the window, as a window manager may hide a window: the window
+// itself stays mapped but is not viewable. The first call puts the window into a frame.
+void unmapFrame(Display* display, Window window);
+void mapFrame(Display* display, Window window);
+
+// The window's WM_STATE, as the window manager sets it (NormalState, IconicState); -1 if none.
+int wmState(Display* display, Window window);
+
 // IsUnmapped, IsUnviewable or IsViewable; waits for it until `timeout`, false if in vain.
 bool waitForMapState(Display* display, Window window, int state, Duration timeout = kPatience);
 
@@ -51,5 +68,11 @@ struct Place {
   bool operator==(const Place& o) const { return x == o.x && y == o.y; }
 };
 Place screenPlace(Display* display, Window window);
+
+struct Box {
+  int left, top, right, bottom;  // on the screen; right and bottom are just outside
+};
+// The window's frame, the top-level window that holds it, with its border.
+Box frameBox(Display* display, Window window);
 
 }  // namespace e2e

@@ -1,5 +1,7 @@
 // A hidden window costs next to no processor time, and drawing starts again once it shows:
-// unmapped and mapped directly, and iconified and restored by a real window manager.
+// unmapped and mapped directly, hidden under an unmapped frame, and iconified and restored by
+// real window managers, openbox, which unmaps an iconified window, and mutter, which keeps it
+// mapped and viewable and says so only in WM_STATE and _NET_WM_STATE.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
@@ -8,6 +10,9 @@
 #include "tests/e2e/cpu_time.h"
 #include "tests/e2e/picture_changes.h"
 #include "tests/e2e/running_demo.h"
+
+// After the harness, which brings in Xlib after GoogleTest.
+#include <X11/Xutil.h>
 
 namespace e2e {
 namespace {
@@ -19,7 +24,8 @@ void expectTurning(Display* display, Window window) {
   afterThreeChanges(display, window, belowFramePanel);
 }
 
-// Drawing takes one core or more; a demo that sleeps in its event loop uses next to nothing.
+// Drawing takes one core or more; a demo that rests in its event loop uses next to nothing,
+// under 1% of a core.
 void expectSleeping(pid_t pid) {
   constexpr Duration kWatch{3000};
   // The last frame begun before the window went away may still be in flight.
@@ -29,8 +35,18 @@ void expectSleeping(pid_t pid) {
   std::this_thread::sleep_for(kWatch);
   const Duration used = cpuTime(pid) - before;
   const auto watched = std::chrono::duration_cast<Duration>(Clock::now() - start);
-  EXPECT_LT(used.count() * 20, watched.count())
+  EXPECT_LT(used.count() * 100, watched.count())
       << used.count() << " ms of processor time in " << watched.count() << " ms hidden";
+}
+
+template <int state>
+bool mapStateIs(Display* display, Window window) {
+  XWindowAttributes attributes;
+  return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == state;
+}
+
+bool iconic(Display* display, Window window) {
+  return wmState(display, window) == IconicState;
 }
 
 struct HideCase {
@@ -38,6 +54,7 @@ struct HideCase {
   Desktop desktop;
   void (*hide)(Display*, Window);
   void (*show)(Display*, Window);
+  bool (*hidden)(Display*, Window);  // what the hiding has done once it is done
 };
 
 void PrintTo(const HideCase& c, std::ostream* os) {
@@ -59,10 +76,11 @@ TEST_P(HiddenWindow, SleepsWhileHiddenAndDrawsOnceShown) {
     SCOPED_TRACE(testing::Message()
                  << "hidden for the " << (round == 0 ? "first" : "second") << " time");
     c.hide(x, window);
-    ASSERT_TRUE(waitForMapState(x, window, IsUnmapped));
+    ASSERT_TRUE(waitUntil([&] { return c.hidden(x, window); }, kPatience, "hidden"));
     expectSleeping(demo.process().pid());
     c.show(x, window);
     ASSERT_TRUE(waitForMapState(x, window, IsViewable));
+    ASSERT_TRUE(waitUntil([&] { return !iconic(x, window); }, kPatience, "shown"));
     expectTurning(x, window);
   }
 
@@ -72,11 +90,14 @@ TEST_P(HiddenWindow, SleepsWhileHiddenAndDrawsOnceShown) {
   EXPECT_EQ(demo.process().err(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, HiddenWindow,
-                         testing::Values(HideCase{"Unmapped", Desktop::Bare, unmap, map},
-                                         HideCase{"Iconified", Desktop::WindowManager, iconify,
-                                                  restore}),
-                         [](const auto& instance) { return std::string(instance.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Ways, HiddenWindow,
+    testing::Values(HideCase{"Unmapped", Desktop::Bare, unmap, map, mapStateIs<IsUnmapped>},
+                    HideCase{"UnderUnmappedFrame", Desktop::Bare, unmapFrame, mapFrame,
+                             mapStateIs<IsUnviewable>},
+                    HideCase{"Iconified", Desktop::Openbox, iconify, restore, iconic},
+                    HideCase{"IconifiedUnderMutter", Desktop::Mutter, iconify, restore, iconic}),
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 }  // namespace
 }  // namespace e2e

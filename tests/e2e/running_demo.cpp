@@ -14,6 +14,18 @@ DemoOptions onDisplay(DemoOptions options, const VirtualDisplay& display) {
   return options;
 }
 
+std::unique_ptr<WindowManager> startManager(Desktop desktop, const VirtualDisplay& display) {
+  switch (desktop) {
+    case Desktop::Openbox:
+      return std::make_unique<WindowManager>(display, Manager::Openbox);
+    case Desktop::Mutter:
+      return std::make_unique<WindowManager>(display, Manager::Mutter);
+    case Desktop::Bare:
+      break;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 RunningDemo::RunningDemo(DemoOptions options, Desktop desktop)
@@ -26,8 +38,7 @@ RunningDemo::RunningDemo(std::unique_ptr<VirtualDisplay> own, const VirtualDispl
                          DemoOptions options, Desktop desktop)
     : own_(std::move(own)),
       display_(own_ != nullptr ? own_.get() : shared),
-      manager_(desktop == Desktop::WindowManager ? std::make_unique<WindowManager>(*display_)
-                                                 : nullptr),
+      manager_(startManager(desktop, *display_)),
       stdoutClosed_(std::count(options.closed.begin(), options.closed.end(), STDOUT_FILENO) > 0),
       process_(onDisplay(std::move(options), *display_)) {}
 

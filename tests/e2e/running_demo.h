@@ -17,9 +17,9 @@
 
 namespace e2e {
 
-// Where the demo's window lives: on a bare X server, or under a real window manager (openbox),
-// which starts before the demo and whose client list the window is found in.
-enum class Desktop { Bare, WindowManager };
+// Where the demo's window lives: on a bare X server, or under a real window manager (openbox, or
+// GNOME's mutter), which starts before the demo and whose client list the window is found in.
+enum class Desktop { Bare, Openbox, Mutter };
 
 class RunningDemo {
  public:

@@ -9,7 +9,7 @@ namespace e2e {
 namespace {
 
 TEST(WindowsWindowManager, CloseEndsWithStatusOne) {
-  RunningDemo demo({}, Desktop::WindowManager);
+  RunningDemo demo({}, Desktop::Openbox);
   ASSERT_TRUE(demo.awaitWindow());
 
   // _NET_CLOSE_WINDOW: the window manager's own close, which it carries out with

@@ -5,6 +5,7 @@
 # private_display, on a display of its own.
 # Usage: memcheck_session.sh <cubedemo> <suppressions> <log file>
 set -euo pipefail
+. "$(dirname "$0")/../../scripts/common.sh"
 demo=$1 suppressions=$2 log=$3
 . "$(dirname "$0")/../../scripts/common.sh"
 
@@ -68,7 +69,8 @@ await_frames "spin, distance and an unbound key"
 xdotool windowsize --sync "$window" 420 260
 await_frames "resize"
 # Stopping comes last: a still cube would show no new pictures.
-xdotool key s q
+xdotool key s
+quit_key
 
 status=0
 wait "$VALGRIND_PID" || status=$?

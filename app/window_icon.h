@@ -1,0 +1,10 @@
+// The window's built-in icon, the same pictures as packaging/icons/, for desktops that draw
+// the icon a window carries (task bars, window switchers).
+#pragma once
+
+#include <cstddef>
+
+// The value of _NET_WM_ICON: for each size, its width, its height, then width * height pixels
+// row by row from the top, each 0xAARRGGBB (alpha not premultiplied).
+extern const unsigned long kWindowIcon[];
+extern const std::size_t kWindowIconLength;

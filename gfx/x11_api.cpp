@@ -1,0 +1,11 @@
+// Resolves the Xlib table before main runs, through the loader of the GL table (gfx/gl_api.cpp):
+// a missing libX11 or function ends the process with the same status, silently.
+#include "gfx/x11_api.h"
+
+namespace gfx::x11 {
+
+// Resolved from libX11's own handle, never the process's global scope: the program defines an
+// XMapWindow of its own (app/x_map_hook.cpp), and this table holds the real one.
+GFX_X11_SYMBOLS(GFX_DEFINE_RESOLVED)
+
+}  // namespace gfx::x11
