@@ -8,14 +8,17 @@
 
 namespace {
 
-// Where -geometry gives no usable size, GLUT would start the window at 0 by 0 and measure a
-// place from the right or bottom edge with it; the defaults and the real size go in instead.
+// Where -geometry gives no usable size, GLUT would start the window at sides it did not read or
+// that are 0 or less, and measure a place from the right or bottom edge with them; the defaults
+// and the real size go in instead. glutInitWindowPosition takes a negative place only once it
+// is allowed, as GLUT's own -geometry path takes one.
 void mendGeometry(const Geometry& geometry) {
   const WindowPlacement placement =
       placeWindow(geometry, scene.windowWidth, scene.windowHeight, gfx::glutGet(GLUT_SCREEN_WIDTH),
                   gfx::glutGet(GLUT_SCREEN_HEIGHT));
   gfx::glutInitWindowSize(placement.width, placement.height);
   if (placement.placed) {
+    gfx::glutSetOption(GLUT_ALLOW_NEGATIVE_WINDOW_POSITION, 1);
     gfx::glutInitWindowPosition(placement.x, placement.y);
   }
 }

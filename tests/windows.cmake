@@ -34,10 +34,11 @@ add_compile_definitions(_USE_MATH_DEFINES)
 
 # Two tests start child processes the POSIX way, with fork: the standard-stream guard's (whose
 # Windows form is in windows/) and the starting size's (which the end-to-end geometry test
-# covers for cubedemo.exe).
+# covers for cubedemo.exe). The reading of -geometry against libX11's needs that library.
 function(add_windows_tests folder)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*_test.cpp)
-  list(FILTER sources EXCLUDE REGEX "/(unit/standard_streams|gl/starting_size)_test\\.cpp$")
+  list(FILTER sources EXCLUDE REGEX
+       "/(unit/standard_streams|unit/geometry_against_x|gl/starting_size)_test\\.cpp$")
   foreach(source ${sources})
     get_filename_component(name ${source} NAME_WE)
     if(folder STREQUAL "windows")

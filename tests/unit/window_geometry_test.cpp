@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,7 @@ TEST(GeometryArgument, IsTheValueOfTheLastGeometryOption) {
 
 struct PlaceCase {
   const char* geometry;
-  bool glutTakesIt;  // GLUT's own reading is right: both sides given and positive
+  bool glutTakesIt;  // GLUT's own reading is right: both sides given and positive as an int
   WindowPlacement placement;
 };
 
@@ -73,6 +74,18 @@ const PlaceCase kPlaceCases[] = {
   {"640x480+",       false, {300, 300, false, 0,    0  }},  // a sign with nothing after it
   {"640x480++",      true,  {640, 480, false, 0,    0  }},  // x's own lone sign reads as 0
   {"",               false, {300, 300, false, 0,    0  }},
+  {"X5",             false, {300, 300, false, 0,    0  }},  // a capital X only after a width
+  {"X300+10+20",     false, {300, 300, false, 0,    0  }},
+  {"4294967296x1",   false, {300, 1,   false, 0,    0  }},  // X's numbers wrap: width 0
+  {"2147483648x1",   false, {300, 1,   false, 0,    0  }},  // negative as GLUT's int
+  {"2147483647x1",   true,  {INT_MAX, 1, false, 0,  0  }},
+  {"+-5+-5",         false, {300, 300, true,  -5,   -5 }},  // negative places land too
+  {"-1300+0",        false, {300, 300, true,  -320, 0  }},
+  {"2000x0-0-0",     false, {2000, 300, true, -720, 724}},
+  {"10x20+-5+-5",    true,  {10,  20,  true,  -5,   -5 }},
+  // Far beyond the screen, the place wraps modulo 2^32 as GLUT's own sum does.
+  {"--2147483647+0",    false, {300, 300, true, -2147482669, 0}},
+  {"2147483647-1300+0", false, {INT_MAX, 300, true, 2147483629, 0}},
 };
 // clang-format on
 
