@@ -79,6 +79,9 @@ const GeometryCase kGeometryCases[] = {
   {"NegativePlace",            "+-5+-5",        {300, 300}, true,  false, false, {-5,  -5 }},
   {"PastTheLeftEdge",          "-1200+0",       {300, 300}, true,  true,  false, {1200, 0 }},
   {"WiderThanTheScreen",       "2000x0-0-0",    {2000, 300}, true, true,  true,  {0,   0  }},
+  // Taller than GL's largest viewport and than the rows Mesa's read-back can number: the demo
+  // runs where glxgears does, with the text drawn glyph by glyph.
+  {"TallerThanTheViewport",    "300x40000",     {300, 40000}, false, false, false, {0,  0  }},
 };
 // clang-format on
 INSTANTIATE_TEST_SUITE_P(Options, Geometry, testing::ValuesIn(kGeometryCases),
