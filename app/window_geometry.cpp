@@ -44,8 +44,8 @@ int usableSide(bool given, unsigned side, int fallback) {
   return given && side >= 1 && side <= INT_MAX ? static_cast<int>(side) : fallback;
 }
 
-// The place of a window's near edge from an offset counted from the far edge, in the wrapping
-// arithmetic of GLUT's own int sum.
+// The place of a window's near edge from an offset counted from the far edge, wrapping as an
+// int sum would, without its overflow.
 int fromFarEdge(int offset, int screenSide, int windowSide) {
   return static_cast<int>(static_cast<unsigned>(offset) + static_cast<unsigned>(screenSide) -
                           static_cast<unsigned>(windowSide));
@@ -53,16 +53,21 @@ int fromFarEdge(int offset, int screenSide, int windowSide) {
 
 }  // namespace
 
-const char* geometryArgument(int argc, char* const* argv) {
-  const char* geometry = nullptr;
+int geometryValueIndex(int argc, char* const* argv) {
+  int value = 0;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "-display") == 0) {
       ++i;
     } else if (std::strcmp(argv[i], "-geometry") == 0 && i + 1 < argc) {
-      geometry = argv[++i];
+      value = ++i;
     }
   }
-  return geometry;
+  return value;
+}
+
+const char* geometryArgument(int argc, char* const* argv) {
+  const int value = geometryValueIndex(argc, argv);
+  return value > 0 ? argv[value] : nullptr;
 }
 
 Geometry parseGeometry(const char* text) {
@@ -105,16 +110,17 @@ Geometry parseGeometry(const char* text) {
   return g;
 }
 
-bool glutTakesGeometry(const Geometry& geometry) {
-  return usableSide(geometry.hasWidth, geometry.width, 0) > 0 &&
-         usableSide(geometry.hasHeight, geometry.height, 0) > 0;
+WindowSize sizeWindow(const Geometry& geometry, int defaultWidth, int defaultHeight) {
+  return {usableSide(geometry.hasWidth, geometry.width, defaultWidth),
+          usableSide(geometry.hasHeight, geometry.height, defaultHeight)};
 }
 
 WindowPlacement placeWindow(const Geometry& geometry, int defaultWidth, int defaultHeight,
                             int screenWidth, int screenHeight) {
+  const WindowSize size = sizeWindow(geometry, defaultWidth, defaultHeight);
   WindowPlacement placement{};
-  placement.width = usableSide(geometry.hasWidth, geometry.width, defaultWidth);
-  placement.height = usableSide(geometry.hasHeight, geometry.height, defaultHeight);
+  placement.width = size.width;
+  placement.height = size.height;
   placement.placed = geometry.hasX && geometry.hasY;
   if (placement.placed) {
     placement.x =

@@ -3,8 +3,10 @@
 // counted from the right or bottom edge is measured with the size the window really gets.
 #pragma once
 
-// The value of the last -geometry on the command line, as GLUT finds it (the word after
-// -display is that option's value, never an option), or nullptr if there is none.
+// Where the value of the last -geometry on the command line is, as GLUT finds it (the word
+// after -display is that option's value, never an option): its index in argv, or 0 if there is
+// none. geometryArgument gives the value itself, or nullptr.
+int geometryValueIndex(int argc, char* const* argv);
 const char* geometryArgument(int argc, char* const* argv);
 
 // One -geometry value, [=][width{x|X}height][{+|-}x{+|-}y], read exactly as the X library's
@@ -21,20 +23,22 @@ struct Geometry {
 };
 Geometry parseGeometry(const char* text);
 
-// Whether GLUT's own reading already gives the window the complete form's size and place: both
-// sides are given and positive as GLUT stores them, in an int. Otherwise GLUT starts the window
-// at sides that it did not read or that are 0 or less, which the X server refuses, and measures
-// a place from the right or bottom edge with them.
-bool glutTakesGeometry(const Geometry& geometry);
+// The size of the complete form: each side as GLUT stores it, in an int, where that is given
+// and positive, and the default otherwise. GLUT itself would start the window at a side that
+// it did not read or that is 0 or less, which the X server refuses.
+struct WindowSize {
+  int width, height;  // pixels, each at least 1
+};
+WindowSize sizeWindow(const Geometry& geometry, int defaultWidth, int defaultHeight);
 
 struct WindowPlacement {
   int width, height;  // pixels, each at least 1
   bool placed;        // a place was given, both x and y
   int x, y;           // the window's top-left corner on the screen, in pixels, when placed
 };
-// The size and place that the complete form, the missing or unusable sides filled in with the
-// defaults, gives on a screen of the size given. A place measured from the far edge wraps
-// modulo 2^32 as GLUT's own int sum does, never overflowing; the X protocol carries a place
-// in 16 bits, so the server sees the same place either way.
+// The size and place that the complete form, the size above with the place as given, gives on
+// a screen of the size given. A place measured from the far edge wraps modulo 2^32, as GLUT's
+// int sum for a complete form does, but without overflowing; the X protocol carries a place in
+// 16 bits, so the server sees the same place either way.
 WindowPlacement placeWindow(const Geometry& geometry, int defaultWidth, int defaultHeight,
                             int screenWidth, int screenHeight);
