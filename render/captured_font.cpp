@@ -183,9 +183,9 @@ bool drawsAsGlutDoes(const TextColour* colours, int colourCount) {
 }
 
 // A window taller than GL's largest viewport is drawn in a viewport that does not cover it, where
-// a unit is no longer a pixel, so no capture could be proven there. Mesa's read-back goes
-// wrong there too: it numbers a read's first row from the window's top in 16 bits, so reading
-// the bottom rows of a window over 32768 rows tall reads outside the buffer, and crashes.
+// a unit is no longer a pixel, so no capture could be proven there. Mesa's read-back fails
+// there too: as if it counted rows from the window's top in 16 bits, a read whose first row
+// lies 32768 or more rows below the top reads outside the buffer, and crashes.
 bool viewportCoversRows(int height) {
   GLint maxViewport[2] = {0, 0};
   gfx::glGetIntegerv(GL_MAX_VIEWPORT_DIMS, maxViewport);
