@@ -1,5 +1,5 @@
 // Started with a small stack, as `ulimit -s` gives one, the real binary opens its window, draws
-// every mode and quits as usual: nothing image-sized of the program's own lives on the stack.
+// every mode and quits as usual: nothing large of the program's own lives on the stack.
 // Mesa's shader cache is off and HOME cannot be written, as for a user with no home, so that
 // llvmpipe compiles every shader on this stack, which a warm cache would spare it.
 #include <X11/keysym.h>
@@ -40,8 +40,9 @@ class ScopedVariable {
 
 class SmallStack : public testing::TestWithParam<int> {};
 
-// 64 KiB is the size of the texture image alone, and what the demo promises; with no shader
-// cache llvmpipe's code generator needs 59 KiB of it.
+// 80 KiB is what the demo promises. With no shader cache, llvmpipe's code generator needs 56
+// to 64 KiB of it at start-up, by where the kernel's random offset puts the stack's first
+// frame; the sanitizers' larger frames take some more.
 TEST_P(SmallStack, DrawsEveryModeAndQuitsAsUsual) {
   const ScopedVariable noCache("MESA_SHADER_CACHE_DISABLE", "true");
   const ScopedVariable noHome("HOME", "/nonexistent");  // a directory that is not there
@@ -64,7 +65,7 @@ TEST_P(SmallStack, DrawsEveryModeAndQuitsAsUsual) {
   EXPECT_EQ(demo.err(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Limits, SmallStack, testing::Values(64), [](const auto& instance) {
+INSTANTIATE_TEST_SUITE_P(Limits, SmallStack, testing::Values(80), [](const auto& instance) {
   return std::to_string(instance.param) + "KiB";
 });
 
