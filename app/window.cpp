@@ -1,6 +1,8 @@
 // Opens the demo's window through GLUT.
 #include "app/window.h"
 
+#include <cstdio>
+
 #include "app/gl_setup.h"
 #include "app/window_geometry.h"
 #ifndef _WIN32
@@ -13,39 +15,42 @@ namespace {
 
 WindowCallbacks registered;
 
-// Where -geometry gives no usable size, GLUT would start the window at 0 by 0 and measure a
-// place from the right or bottom edge with it; the defaults and the real size go in instead.
-void mendGeometry(const Geometry& geometry) {
-  const WindowPlacement placement =
-      placeWindow(geometry, scene.windowWidth, scene.windowHeight, gfx::glutGet(GLUT_SCREEN_WIDTH),
-                  gfx::glutGet(GLUT_SCREEN_HEIGHT));
-  gfx::glutInitWindowSize(placement.width, placement.height);
-  if (placement.placed) {
-    gfx::glutInitWindowPosition(placement.x, placement.y);
-  }
-}
+// GLUT reads -geometry inside glutInit. It would start the window at a side that it did not
+// read or that is 0 or less, measure a place from the far edge with that side in an int sum
+// that can overflow, and read sides that the value leaves out from memory it never set. So it
+// is handed the complete form's size alone, in place of the value, and the place is set once
+// glutInit has opened the display and the screen's size is known. glutInitWindowPosition takes
+// a negative place only once that is allowed, as GLUT's own -geometry path takes one.
+char completeSize[24];  // "WxH": two ints of at most 10 digits
 
 void createWindow(int* argc, char** argv, const char* title) {
   // Read before glutInit, which takes its options out of argv.
-  const char* geometryText = geometryArgument(*argc, argv);
+  const int geometryIndex = geometryValueIndex(*argc, argv);
+  const char* geometryText = geometryIndex > 0 ? argv[geometryIndex] : nullptr;
+  const Geometry geometry = parseGeometry(geometryText);
+  if (geometryText != nullptr) {
+    const WindowSize size = sizeWindow(geometry, scene.windowWidth, scene.windowHeight);
+    std::snprintf(completeSize, sizeof completeSize, "%dx%d", size.width, size.height);
+    argv[geometryIndex] = completeSize;
+  }
   // Before glutInit, so that a size given with -geometry replaces it.
   gfx::glutInitWindowSize(scene.windowWidth, scene.windowHeight);
   gfx::glutInit(argc, argv);
-  if (geometryText != nullptr) {
-    const Geometry geometry = parseGeometry(geometryText);
-    if (!glutTakesGeometry(geometry)) {
-      mendGeometry(geometry);
-    }
-#ifndef _WIN32
-    setWindowGravity(geometry);
-#endif
+  if (geometry.hasX && geometry.hasY) {
+    const WindowPlacement placement =
+        placeWindow(geometry, scene.windowWidth, scene.windowHeight,
+                    gfx::glutGet(GLUT_SCREEN_WIDTH), gfx::glutGet(GLUT_SCREEN_HEIGHT));
+    gfx::glutSetOption(GLUT_ALLOW_NEGATIVE_WINDOW_POSITION, 1);
+    gfx::glutInitWindowPosition(placement.x, placement.y);
   }
   // A window manager's close returns from the loop, so it ends with status 1 like every other
   // normal end, instead of freeglut's own exit with 0.
   gfx::glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_GLUTMAINLOOP_RETURNS);
   gfx::glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
 #ifndef _WIN32
+  // What the map hook puts on the window before its first map (app/x_map_hook.cpp).
   setWindowTitle(title);
+  setWindowGravity(geometry);
 #endif
   scene.windowId = gfx::glutCreateWindow(title);
   scene.windowWidth = gfx::glutGet(GLUT_WINDOW_WIDTH);

@@ -6,52 +6,68 @@
 
 namespace {
 
-// An optional sign and the digits after it, as the X parser takes them: a sign with no digits
-// reads as 0 but has consumed its character. Saturates instead of overflowing.
-bool readInteger(const char*& text, int& value) {
+// An optional sign and the digits after it, as the X parser takes them: its int sum wraps
+// modulo 2^32, which the unsigned sum here does without overflowing, and a sign with no digits
+// reads as 0 but has consumed its character. Returns false if it consumed nothing.
+bool readInteger(const char*& text, unsigned& value) {
   const char* start = text;
-  int sign = 1;
+  bool negative = false;
   if (*text == '+' || *text == '-') {
-    sign = *text == '-' ? -1 : 1;
+    negative = *text == '-';
     ++text;
   }
-  long long magnitude = 0;
+  value = 0;
   for (; *text >= '0' && *text <= '9'; ++text) {
-    magnitude = magnitude * 10 + (*text - '0');
-    if (magnitude > INT_MAX) {
-      magnitude = INT_MAX;
-    }
+    value = value * 10u + static_cast<unsigned>(*text - '0');
   }
-  value = static_cast<int>(sign * magnitude);
+  if (negative) {
+    value = 0u - value;
+  }
   return text != start;
 }
 
-// "{+|-}offset": the sign before the offset says which edge it counts from, and the offset's
-// own digits may carry another sign.
+// "{+|-}offset": the sign before the offset says which edge it counts from and negates the
+// offset's own reading, whose digits may carry another sign.
 bool readOffset(const char*& text, int& offset, bool& fromFarEdge) {
   fromFarEdge = *text == '-';
   ++text;
-  if (!readInteger(text, offset)) {
+  unsigned value = 0;
+  if (!readInteger(text, value)) {
     return false;
   }
-  if (fromFarEdge) {
-    offset = -offset;
-  }
+  offset = static_cast<int>(fromFarEdge ? 0u - value : value);
   return true;
+}
+
+// A side as GLUT stores it, in an int, if that is positive; otherwise the default.
+int usableSide(bool given, unsigned side, int fallback) {
+  return given && side >= 1 && side <= INT_MAX ? static_cast<int>(side) : fallback;
+}
+
+// The place of a window's near edge from an offset counted from the far edge, wrapping as an
+// int sum would, without its overflow.
+int fromFarEdge(int offset, int screenSide, int windowSide) {
+  return static_cast<int>(static_cast<unsigned>(offset) + static_cast<unsigned>(screenSide) -
+                          static_cast<unsigned>(windowSide));
 }
 
 }  // namespace
 
-const char* geometryArgument(int argc, char* const* argv) {
-  const char* geometry = nullptr;
+int geometryValueIndex(int argc, char* const* argv) {
+  int value = 0;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "-display") == 0) {
       ++i;
     } else if (std::strcmp(argv[i], "-geometry") == 0 && i + 1 < argc) {
-      geometry = argv[++i];
+      value = ++i;
     }
   }
-  return geometry;
+  return value;
+}
+
+const char* geometryArgument(int argc, char* const* argv) {
+  const int value = geometryValueIndex(argc, argv);
+  return value > 0 ? argv[value] : nullptr;
 }
 
 Geometry parseGeometry(const char* text) {
@@ -62,7 +78,8 @@ Geometry parseGeometry(const char* text) {
   if (*text == '=') {
     ++text;
   }
-  if (*text != '+' && *text != '-' && *text != 'x' && *text != 'X') {
+  // Only a small x says that the width is left out: a capital X there is no width, and voids.
+  if (*text != '+' && *text != '-' && *text != 'x') {
     if (!readInteger(text, g.width)) {
       return {};
     }
@@ -93,19 +110,23 @@ Geometry parseGeometry(const char* text) {
   return g;
 }
 
-bool glutTakesGeometry(const Geometry& geometry) {
-  return geometry.hasWidth && geometry.hasHeight && geometry.width > 0 && geometry.height > 0;
+WindowSize sizeWindow(const Geometry& geometry, int defaultWidth, int defaultHeight) {
+  return {usableSide(geometry.hasWidth, geometry.width, defaultWidth),
+          usableSide(geometry.hasHeight, geometry.height, defaultHeight)};
 }
 
 WindowPlacement placeWindow(const Geometry& geometry, int defaultWidth, int defaultHeight,
                             int screenWidth, int screenHeight) {
+  const WindowSize size = sizeWindow(geometry, defaultWidth, defaultHeight);
   WindowPlacement placement{};
-  placement.width = geometry.hasWidth && geometry.width > 0 ? geometry.width : defaultWidth;
-  placement.height = geometry.hasHeight && geometry.height > 0 ? geometry.height : defaultHeight;
+  placement.width = size.width;
+  placement.height = size.height;
   placement.placed = geometry.hasX && geometry.hasY;
   if (placement.placed) {
-    placement.x = geometry.xFromRight ? screenWidth - placement.width + geometry.x : geometry.x;
-    placement.y = geometry.yFromBottom ? screenHeight - placement.height + geometry.y : geometry.y;
+    placement.x =
+        geometry.xFromRight ? fromFarEdge(geometry.x, screenWidth, placement.width) : geometry.x;
+    placement.y =
+        geometry.yFromBottom ? fromFarEdge(geometry.y, screenHeight, placement.height) : geometry.y;
   }
   return placement;
 }

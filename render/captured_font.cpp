@@ -182,11 +182,21 @@ bool drawsAsGlutDoes(const TextColour* colours, int colourCount) {
   return readSample(sample.height) == composed;
 }
 
+// A window taller than GL's largest viewport is drawn in a viewport that does not cover it, where
+// a unit is no longer a pixel, so no capture could be proven there. Mesa's read-back fails
+// there too: as if it counted rows from the window's top in 16 bits, a read whose first row
+// lies 32768 or more rows below the top reads outside the buffer, and crashes.
+bool viewportCoversRows(int height) {
+  GLint maxViewport[2] = {0, 0};
+  gfx::glGetIntegerv(GL_MAX_VIEWPORT_DIMS, maxViewport);
+  return height <= maxViewport[1];
+}
+
 }  // namespace
 
 bool captureFont(int width, int height, const TextColour* colours, int colourCount) {
   captured = false;
-  if (width < kCaptureWidth || height < kCaptureHeight) {
+  if (width < kCaptureWidth || height < kCaptureHeight || !viewportCoversRows(height)) {
     return false;
   }
   gfx::glPushAttrib(GL_COLOR_BUFFER_BIT | GL_CURRENT_BIT | GL_ENABLE_BIT);

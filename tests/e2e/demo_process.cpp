@@ -13,8 +13,8 @@
 namespace e2e {
 namespace {
 
-// The environment handed to the demo: ours, with DISPLAY set or unset, and the library folder
-// put in front of LD_LIBRARY_PATH.
+// The environment handed to the demo: ours, with DISPLAY set or unset, the library folder put
+// in front of LD_LIBRARY_PATH, and the options' own changes.
 std::vector<std::string> demoEnvironment(const DemoOptions& options) {
   std::vector<std::string> changes = {options.display.empty() ? "DISPLAY"
                                                               : "DISPLAY=" + options.display};
@@ -23,6 +23,7 @@ std::vector<std::string> demoEnvironment(const DemoOptions& options) {
     changes.push_back("LD_LIBRARY_PATH=" + options.libraryDir +
                       (old != nullptr ? std::string(":") + old : ""));
   }
+  changes.insert(changes.end(), options.environment.begin(), options.environment.end());
   return support::environmentWith(changes);
 }
 

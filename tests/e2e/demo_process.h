@@ -41,6 +41,7 @@ struct DemoOptions {
   std::vector<std::string> args;  // after argv[0]
   std::vector<int> closed;        // standard descriptors (0, 1, 2) it starts without
   int stackKiB = 0;               // the stack limit, as ulimit -s sets it; 0 keeps ours
+  std::vector<std::string> environment;  // NAME=value to set, or NAME to take out, for the demo
 };
 
 class DemoProcess {

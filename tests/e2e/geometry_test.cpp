@@ -64,6 +64,19 @@ const GeometryCase kGeometryCases[] = {
   {"ZeroWidthFromBottomRight", "0x200-0-0",     {300, 200}, true,  true,  true,  {0,   0  }},
   {"HeightMissingAfterX",      "300x",          {300, 300}, false, false, false, {0,   0  }},
   {"Unparseable",              "abc",           {300, 300}, false, false, false, {0,   0  }},
+  // As libX11 reads them: a capital X only after a width, numbers that wrap modulo 2^32, a
+  // width negative as GLUT stores it, and places that land off the screen's top-left. The
+  // window must show on the screen to be found, so none of them is placed wholly off it.
+  {"CapitalXWithoutWidth",     "X5",            {300, 300}, false, false, false, {0,   0  }},
+  {"CapitalXWithPlace",        "X300+10+20",    {300, 300}, false, false, false, {0,   0  }},
+  {"WidthWrapsToZero",         "4294967296x5",  {300, 5},   false, false, false, {0,   0  }},
+  {"WidthNegativeAsInt",       "2147483648x5",  {300, 5},   false, false, false, {0,   0  }},
+  {"NegativePlace",            "+-5+-5",        {300, 300}, true,  false, false, {-5,  -5 }},
+  {"PastTheLeftEdge",          "-1200+0",       {300, 300}, true,  true,  false, {1200, 0 }},
+  {"WiderThanTheScreen",       "2000x0-0-0",    {2000, 300}, true, true,  true,  {0,   0  }},
+  // Taller than GL's largest viewport and than the rows Mesa's read-back can number: the demo
+  // runs where glxgears does, with the text drawn glyph by glyph.
+  {"TallerThanTheViewport",    "300x40000",     {300, 40000}, false, false, false, {0,  0  }},
 };
 // clang-format on
 INSTANTIATE_TEST_SUITE_P(Options, Geometry, testing::ValuesIn(kGeometryCases),

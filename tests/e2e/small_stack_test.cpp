@@ -1,7 +1,11 @@
 // Started with a small stack, as `ulimit -s` gives one, the real binary opens its window, draws
-// and quits as usual: nothing image-sized of the program's own lives on the stack.
+// every mode and quits as usual: nothing large of the program's own lives on the stack.
+// Mesa's shader cache is off and HOME cannot be written, as for a user with no home, so that
+// llvmpipe compiles every shader on this stack, which a warm cache would spare it.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "tests/e2e/picture_changes.h"
 #include "tests/e2e/running_demo.h"
@@ -11,13 +15,22 @@ namespace {
 
 class SmallStack : public testing::TestWithParam<int> {};
 
-// 64 KiB is the size of the texture image alone; 48 KiB is as little as Mesa's own demo
-// programs start with.
-TEST_P(SmallStack, DrawsAndQuitsAsUsual) {
+// 80 KiB is what the demo promises. With no shader cache, llvmpipe's code generator needs 56
+// to 64 KiB of it at start-up, by where the kernel's random offset puts the stack's first
+// frame; the sanitizers' larger frames take some more.
+TEST_P(SmallStack, DrawsEveryModeAndQuitsAsUsual) {
   DemoOptions options;
   options.stackKiB = GetParam();
+  // HOME and the cache folder are directories that are not there.
+  options.environment = {"MESA_SHADER_CACHE_DISABLE=true", "HOME=/nonexistent",
+                         "XDG_CACHE_HOME=/nonexistent/.cache"};
   RunningDemo demo(options);
   ASSERT_TRUE(demo.awaitWindow()) << "no window with a stack of " << GetParam() << " KiB";
+  afterThreeChanges(demo.x(), demo.window(), framePanel);
+  // Each mode makes llvmpipe compile shaders of its own.
+  for (const KeySym key : {XK_l, XK_t, XK_b, XK_a, XK_f, XK_m}) {
+    demo.press(key);
+  }
   afterThreeChanges(demo.x(), demo.window(), framePanel);
   demo.press(XK_q);
   EXPECT_EQ(demo.process().waitForExit(), 1);
@@ -25,7 +38,7 @@ TEST_P(SmallStack, DrawsAndQuitsAsUsual) {
   EXPECT_EQ(demo.process().err(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Limits, SmallStack, testing::Values(64, 48), [](const auto& instance) {
+INSTANTIATE_TEST_SUITE_P(Limits, SmallStack, testing::Values(80), [](const auto& instance) {
   return std::to_string(instance.param) + "KiB";
 });
 
