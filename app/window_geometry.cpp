@@ -65,11 +65,6 @@ int geometryValueIndex(int argc, char* const* argv) {
   return value;
 }
 
-const char* geometryArgument(int argc, char* const* argv) {
-  const int value = geometryValueIndex(argc, argv);
-  return value > 0 ? argv[value] : nullptr;
-}
-
 Geometry parseGeometry(const char* text) {
   Geometry g;
   if (text == nullptr) {

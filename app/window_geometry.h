@@ -5,9 +5,8 @@
 
 // Where the value of the last -geometry on the command line is, as GLUT finds it (the word
 // after -display is that option's value, never an option): its index in argv, or 0 if there is
-// none. geometryArgument gives the value itself, or nullptr.
+// none.
 int geometryValueIndex(int argc, char* const* argv);
-const char* geometryArgument(int argc, char* const* argv);
 
 // One -geometry value, [=][width{x|X}height][{+|-}x{+|-}y], read exactly as the X library's
 // XParseGeometry reads it: the parts it gives, their values, and numbers that wrap modulo 2^32

@@ -32,7 +32,8 @@ TEST(GeometryArgument, IsTheValueOfTheLastGeometryOption) {
     std::vector<char*> argv = {const_cast<char*>("cubedemo")};
     for (const std::string& arg : c.args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
-    const char* found = geometryArgument(static_cast<int>(argv.size()) - 1, argv.data());
+    const int index = geometryValueIndex(static_cast<int>(argv.size()) - 1, argv.data());
+    const char* found = index > 0 ? argv[index] : nullptr;
     SCOPED_TRACE(testing::PrintToString(c.args));
     if (c.geometry == nullptr) {
       EXPECT_EQ(found, nullptr);
