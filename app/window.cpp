@@ -5,8 +5,9 @@
 
 #include "app/gl_setup.h"
 #include "app/window_geometry.h"
-#ifndef _WIN32
+#ifdef CUBEDEMO_X11
 #include "app/window_identity.h"
+#include "app/window_visibility.h"
 #endif
 #include "gfx/gl_api.h"
 #include "scene/scene_state.h"
@@ -47,12 +48,15 @@ void createWindow(int* argc, char** argv, const char* title) {
   // normal end, instead of freeglut's own exit with 0.
   gfx::glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_GLUTMAINLOOP_RETURNS);
   gfx::glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
-#ifndef _WIN32
+#ifdef CUBEDEMO_X11
   // What the map hook puts on the window before its first map (app/x_map_hook.cpp).
   setWindowTitle(title);
   setWindowGravity(geometry);
 #endif
   scene.windowId = gfx::glutCreateWindow(title);
+#ifdef CUBEDEMO_X11
+  gfx::glutCloseFunc(stopWatchingWindowVisibility);
+#endif
   scene.windowWidth = gfx::glutGet(GLUT_WINDOW_WIDTH);
   scene.windowHeight = gfx::glutGet(GLUT_WINDOW_HEIGHT);
 }

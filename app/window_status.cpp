@@ -7,7 +7,7 @@
 #include "render/frame_rate.h"
 #include "scene/scene_state.h"
 
-#ifndef _WIN32
+#ifdef CUBEDEMO_X11
 #include "app/window_visibility.h"
 #endif
 
@@ -35,7 +35,7 @@ void rest(bool hiddenNow) {
 
 void onWindowStatus(int state) {
   glutHidden = state == GLUT_HIDDEN;
-#ifndef _WIN32
+#ifdef CUBEDEMO_X11
   pollDesktopVisibility(!glutHidden);
   // Asked again at once, not at the next poll, so that a restored window draws straight away.
   if (!glutHidden) {

@@ -76,7 +76,7 @@ void schedulePoll() {
 
 void poll(int /*unused*/) {
   pending = false;
-  if (wanted) {
+  if (wanted && display != nullptr) {
     onDesktopVisibility(desktopHidesWindow());
     schedulePoll();
   }
@@ -88,6 +88,11 @@ void watchWindowVisibility(Display* watchedDisplay, Window watchedWindow) {
   display = watchedDisplay;
   window = watchedWindow;
   schedulePoll();
+}
+
+void stopWatchingWindowVisibility() {
+  display = nullptr;
+  window = 0;
 }
 
 void pollDesktopVisibility(bool on) {

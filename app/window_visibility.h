@@ -9,6 +9,10 @@
 // the window is hidden and reports it to onDesktopVisibility (app/window_status.h).
 void watchWindowVisibility(Display* display, Window window);
 
+// Called as the window is destroyed, by a quit key or the window manager's close (GLUT's close
+// callback): no poll asks after the window then, which the server would answer with an error.
+void stopWatchingWindowVisibility();
+
 // Stops the polls or starts them again: while GLUT reports the window hidden, it also reports
 // when it shows again, and a poll would find nothing new.
 void pollDesktopVisibility(bool on);

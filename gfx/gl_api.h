@@ -27,10 +27,10 @@
 
 // The libraries the tables' rows come from. On X11 libX11 too, for the calls that the program
 // makes itself on freeglut's window (gfx/x11_api.h).
-#if defined(_WIN32) || defined(__EMSCRIPTEN__)
-enum class GfxLibrary : std::uint8_t { GL, GLU, GLUT };
-#else
+#ifdef CUBEDEMO_X11
 enum class GfxLibrary : std::uint8_t { GL, GLU, GLUT, X11 };
+#else
+enum class GfxLibrary : std::uint8_t { GL, GLU, GLUT };
 #endif
 
 // GLUT for X11 names a font by the address of its data symbol; freeglut on Windows by a
@@ -39,6 +39,14 @@ enum class GfxLibrary : std::uint8_t { GL, GLU, GLUT, X11 };
 #define GFX_FONT_SYMBOLS(X)
 #else
 #define GFX_FONT_SYMBOLS(X) X(GLUT, glutBitmapHelvetica12)
+#endif
+
+// On X11 the program also watches whether the desktop lets its window be seen, by a timer,
+// until the window closes (app/window_visibility.cpp).
+#ifdef CUBEDEMO_X11
+#define GFX_X11_GLUT_SYMBOLS(X) X(GLUT, glutTimerFunc) X(GLUT, glutCloseFunc)
+#else
+#define GFX_X11_GLUT_SYMBOLS(X)
 #endif
 
 // One row per symbol: the library that provides it, then its name as the headers declare it.
@@ -53,11 +61,11 @@ enum class GfxLibrary : std::uint8_t { GL, GLU, GLUT, X11 };
   X(GLUT, glutCreateWindow)                  \
   X(GLUT, glutDisplayFunc)                   \
   X(GLUT, glutIdleFunc)                      \
-  X(GLUT, glutTimerFunc)                     \
   X(GLUT, glutReshapeFunc)                   \
   X(GLUT, glutKeyboardFunc)                  \
   X(GLUT, glutSpecialFunc)                   \
   X(GLUT, glutWindowStatusFunc)              \
+  GFX_X11_GLUT_SYMBOLS(X)                    \
   X(GLUT, glutSetOption)                     \
   X(GLUT, glutMainLoop)                      \
   X(GLUT, glutSwapBuffers)                   \
