@@ -44,6 +44,7 @@ struct Program {
 struct Startup {
   double totalMs, cpuMs, openDisplayMs;
 };
+using StartupFigure = double Startup::*;
 
 // The two shader caches: Mesa's on disk as the runs before left it, and none.
 enum class Cache { Warm, Cold };
@@ -113,7 +114,7 @@ std::string spreadText(const std::vector<double>& values, bool last) {
 
 void report(Cache cache, const std::vector<Program>& programs,
             const std::vector<std::vector<Startup>>& runs) {
-  const auto column = [&](size_t p, double Startup::*field) {
+  const auto column = [&](size_t p, StartupFigure field) {
     std::vector<double> values;
     for (const Startup& run : runs[p]) values.push_back(run.*field);
     return values;
