@@ -24,16 +24,30 @@ cleanup() {  # not stopped by a failing step: openbox may have ended, and wait r
   rm -f "$log"
 }
 trap cleanup EXIT
-start=$(now)
-openbox --sm-disable >"$log" 2>&1 &
-wm=$!
-# The bound only catches a hang, as the tests' own (kHangBound in tests/support/wait_until.h).
-until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-  if ! kill -0 "$wm" 2>/dev/null || [ "$(since "$start")" -ge 90000 ]; then
-    echo "openbox was not ready after $(since "$start") ms; it said:" >&2
-    cat "$log" >&2
-    exit 1
-  fi
-  sleep 0.05
-done
+# Starts openbox and waits until it names itself on the root window; fails, with what openbox
+# said, if it ends first. The bound only catches a hang, as the tests' own (kHangBound in
+# tests/support/wait_until.h).
+start_openbox() {
+  start=$(now)
+  openbox --sm-disable >"$log" 2>&1 &
+  wm=$!
+  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    if ! kill -0 "$wm" 2>/dev/null || [ "$(since "$start")" -ge 90000 ]; then
+      echo "openbox was not ready after $(since "$start") ms; it said:" >&2
+      cat "$log" >&2
+      wait "$wm" 2>/dev/null || true
+      wm=
+      return 1
+    fi
+    sleep 0.05
+  done
+}
+# Seldom, and only among many servers started at once, openbox has been seen to end at once
+# because it could not open a display that had just said it was ready; the cause is not known.
+# A second start shows whether the display itself is at fault, and the first one's words stay
+# in the test's output.
+if ! start_openbox; then
+  echo "starting openbox once more" >&2
+  start_openbox
+fi
 echo "openbox's first start: ready after $(since "$start") ms"
