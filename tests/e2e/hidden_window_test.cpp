@@ -24,8 +24,9 @@ void expectTurning(Display* display, Window window) {
   afterThreeChanges(display, window, belowFramePanel);
 }
 
-// Drawing takes one core or more; a demo that rests in its event loop uses next to nothing,
-// under 1% of a core.
+// Drawing takes one core or more; a demo that rests in its event loop uses next to nothing: a
+// few thousandths of a core for the visibility polls, about 1% in the sanitizer build. The
+// kernel counts processor time in steps of 10 ms, 0.33% of the watch, so the bound is 2%.
 void expectSleeping(pid_t pid) {
   constexpr Duration kWatch{3000};
   // The last frame begun before the window went away may still be in flight.
@@ -35,7 +36,7 @@ void expectSleeping(pid_t pid) {
   std::this_thread::sleep_for(kWatch);
   const Duration used = cpuTime(pid) - before;
   const auto watched = std::chrono::duration_cast<Duration>(Clock::now() - start);
-  EXPECT_LT(used.count() * 100, watched.count())
+  EXPECT_LT(used.count() * 50, watched.count())
       << used.count() << " ms of processor time in " << watched.count() << " ms hidden";
 }
 
