@@ -19,6 +19,12 @@ PrivateDisplay::PrivateDisplay() {
   launch.argv = {"Xvfb",      "-displayfd", std::to_string(ready[1]),
                  "-screen",   "0",          "1280x1024x24",
                  "-nolisten", "tcp"};
+  // Starved of the processor by the tests around it, an X server has been seen to fail one new
+  // client in a few dozen (XOpenDisplay fails); ahead of them it seldom does. Only root may
+  // raise a priority, and nice runs Xvfb in its own process, so the pid stays the server's.
+  if (geteuid() == 0) {
+    launch.argv.insert(launch.argv.begin(), {"nice", "-n", "-10"});
+  }
   launch.in = launch.out = launch.err = kDevNull;
   launch.kept = {ready[1]};
   launch.endSignal = SIGTERM;
