@@ -106,34 +106,39 @@ void multiplyCurrent(const Matrix& by) {
   top = multiply(top, by);
 }
 
-void setCapability(GLenum cap, bool on) {
-  Attributes& a = state.a;
+// The flag of a capability that the layer keeps, or nullptr for one it does not know.
+bool* capabilityFlag(Attributes& a, GLenum cap) {
   switch (cap) {
     case GL_BLEND:
-      a.blend = on;
-      break;
+      return &a.blend;
     case GL_DEPTH_TEST:
-      a.depthTest = on;
-      break;
+      return &a.depthTest;
     case GL_TEXTURE_2D:
-      a.texture2D = on;
-      return;
+      return &a.texture2D;
     case GL_LIGHTING:
-      a.lighting = on;
-      return;
+      return &a.lighting;
     case GL_LIGHT1:
-      a.light1 = on;
-      return;
+      return &a.light1;
     case GL_COLOR_MATERIAL:
-      a.colourMaterial = on;
-      return;
+      return &a.colourMaterial;
     default:
-      return;
+      return nullptr;
   }
-  if (on) {
-    ::glEnable(cap);
-  } else {
-    ::glDisable(cap);
+}
+
+void setCapability(GLenum cap, bool on) {
+  bool* const flag = capabilityFlag(state.a, cap);
+  if (flag == nullptr) {
+    return;
+  }
+  *flag = on;
+  // Blending and the depth test are WebGL's own; the rest the shader program reads.
+  if (cap == GL_BLEND || cap == GL_DEPTH_TEST) {
+    if (on) {
+      ::glEnable(cap);
+    } else {
+      ::glDisable(cap);
+    }
   }
 }
 
@@ -358,23 +363,8 @@ void glDisable(GLenum cap) {
 }
 
 GLboolean glIsEnabled(GLenum cap) {
-  const Attributes& a = state.a;
-  switch (cap) {
-    case GL_BLEND:
-      return a.blend;
-    case GL_DEPTH_TEST:
-      return a.depthTest;
-    case GL_TEXTURE_2D:
-      return a.texture2D;
-    case GL_LIGHTING:
-      return a.lighting;
-    case GL_LIGHT1:
-      return a.light1;
-    case GL_COLOR_MATERIAL:
-      return a.colourMaterial;
-    default:
-      return GL_FALSE;
-  }
+  const bool* const flag = capabilityFlag(state.a, cap);
+  return flag != nullptr && *flag ? GL_TRUE : GL_FALSE;
 }
 
 void glBlendFunc(GLenum source, GLenum destination) {
