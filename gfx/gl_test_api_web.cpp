@@ -6,9 +6,6 @@
 
 namespace gfx {
 
-// NOLINTNEXTLINE(bugprone-macro-parentheses): names, pasted where parentheses cannot go
-#define GFX_BIND(library, name) decltype(&::name) name = &web::name;
-GFX_TEST_SYMBOLS(GFX_BIND)
-#undef GFX_BIND
+GFX_TEST_SYMBOLS(GFX_BIND_WEB)
 
 }  // namespace gfx

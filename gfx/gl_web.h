@@ -26,3 +26,8 @@ void drawBitmap(int width, int height, float xOrigin, float yOrigin, float xMove
 void startFixedFunction();
 
 }  // namespace gfx::web
+
+// Defines a table's pointer at the web build's own function, for the two files that fill the
+// tables. Names again.
+// NOLINTNEXTLINE(bugprone-macro-parentheses)
+#define GFX_BIND_WEB(library, name) decltype(&::name) name = &web::name;
