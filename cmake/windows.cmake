@@ -1,17 +1,12 @@
-# The Windows build (cmake/mingw-w64.cmake): the two files that talk to the system in their
-# Windows forms, freeglut's headers, freeglut.dll beside cubedemo.exe, and the zip.
+# The Windows build (cmake/mingw-w64.cmake): freeglut's headers, the icon and version
+# resources, freeglut.dll beside cubedemo.exe, and the zip. The two files that talk to the system
+# in their Windows forms are the platform's sources (gl_windows, streams_windows).
 set(CUBEDEMO_FREEGLUT_DIR ${CMAKE_BINARY_DIR}/freeglut CACHE PATH
     "freeglut for Windows, as scripts/windows_freeglut.sh installs it")
 if(NOT EXISTS ${CUBEDEMO_FREEGLUT_DIR}/bin/freeglut.dll)
   message(FATAL_ERROR "No freeglut.dll in ${CUBEDEMO_FREEGLUT_DIR}: run scripts/windows_freeglut.sh")
 endif()
 
-foreach(target cubedemo_core cubedemo_streams)
-  get_target_property(sources ${target} SOURCES)
-  list(TRANSFORM sources REPLACE "^gfx/gl_api\\.cpp$" "gfx/gl_api_windows.cpp")
-  list(TRANSFORM sources REPLACE "^app/standard_streams\\.cpp$" "app/standard_streams_windows.cpp")
-  set_property(TARGET ${target} PROPERTY SOURCES ${sources})
-endforeach()
 # Headers only: freeglut.dll is opened at run time, as libglut is on Linux. The logic library
 # takes GLUT's key codes from them.
 target_include_directories(cubedemo_logic SYSTEM PUBLIC ${CUBEDEMO_FREEGLUT_DIR}/include)
