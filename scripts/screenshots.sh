@@ -4,7 +4,7 @@
 # are. scripts/run.sh runs it on a private display when there is none.
 #   scripts/screenshots.sh [--docs] DEMO [demo arguments]
 #   --docs: the README's pictures in docs/, and the icons in packaging/icons/, cut from one
-#           more picture, and the window's built-in icon from them (scripts/window_icon.sh)
+#           more picture (the build makes the window's built-in icon from them)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/common.sh
@@ -60,6 +60,4 @@ if [ -n "$docs" ]; then
     echo "$PWD/packaging/icons/cubedemo-$size.png"
   done
   rm "$shots/icon.png"
-  # The same pictures as the window's own icon, built into the program.
-  scripts/window_icon.sh
 fi
