@@ -1,10 +1,12 @@
 // window_icon_source OUT.cpp PICTURE.png...: writes the C++ source of the window's icon
 // (app/window_icon.h) from the installed icons' pictures, each as _NET_WM_ICON carries it. The
 // build runs it, so that the pictures are the one copy of the icon's pixels.
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "tools/png_image.h"
 

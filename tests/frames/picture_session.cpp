@@ -6,6 +6,7 @@
 //   picture_session [GLUT options] readme|icon FOLDER
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
