@@ -18,7 +18,7 @@ export GALLIUM_DRIVER=llvmpipe
 "$session" -geometry 600x300 icon "$work/icon"
 
 # No time or other metadata in the files: the same pixels make the same bytes.
-png_options=(-strip -define png:exclude-chunks=date,time)
+png_options=(-strip -define 'png:exclude-chunks=date,time')
 
 for picture in "$work"/readme/*.ppm; do
   name=$(basename "$picture" .ppm)
