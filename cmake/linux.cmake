@@ -17,6 +17,9 @@ endforeach()
 # X11: what desktops read from the window, and whether they let it be seen (x11_linux).
 # CUBEDEMO_X11 tells the code so; Windows and the web have neither.
 target_compile_definitions(cubedemo_core PUBLIC CUBEDEMO_X11)
+# Its icon, written at build time from the installed pictures (cmake/window_icon.cmake).
+include(cmake/window_icon.cmake)
+target_link_libraries(cubedemo_core PRIVATE cubedemo_window_icon)
 
 # The demo's own XMapWindow, which puts the window's properties in place before freeglut's map
 # (app/x_map_hook.cpp, main_linux): only the demo has it, exported so that libglut binds to it.

@@ -14,9 +14,13 @@ target_include_directories(cubedemo_logic SYSTEM PUBLIC ${CUBEDEMO_FREEGLUT_DIR}
 # The icon, from the pictures that the Linux install's icons are, and the version information,
 # with the LICENSE file's copyright line, built by windres into the exe.
 enable_language(RC)
+# Each size that Windows asks for: 16 and 32 for title bars, the task bar and small lists, 48
+# and 256 for Explorer's icon views, and 128 between them.
 set(icon ${CMAKE_CURRENT_BINARY_DIR}/cubedemo.ico)
-set(pictures ${PROJECT_SOURCE_DIR}/packaging/icons/cubedemo-48.png
-             ${PROJECT_SOURCE_DIR}/packaging/icons/cubedemo-128.png)
+set(pictures)
+foreach(size 16 32 48 128 256)
+  list(APPEND pictures ${PROJECT_SOURCE_DIR}/packaging/icons/cubedemo-${size}.png)
+endforeach()
 set(icon_file ${PROJECT_SOURCE_DIR}/packaging/windows/icon_file.sh)
 add_custom_command(OUTPUT ${icon} COMMAND bash ${icon_file} ${icon} ${pictures}
                    DEPENDS ${icon_file} ${pictures} VERBATIM)

@@ -57,8 +57,9 @@ HEADLESS_PACKAGES=(xvfb xdotool x11-utils imagemagick)
 # session bus it wants.
 TEST_PACKAGES=(googletest libgtest-dev libx11-dev libxtst-dev xvfb x11-utils valgrind xdotool
   x11-apps openbox mutter dbus-daemon)
-# The check that the window's built-in icon holds the installed icons' pixels reads them so.
-TEST_PACKAGES+=(imagemagick)
+# The check that the window's built-in icon holds the installed icons' pixels reads them so, and
+# optipng writes the PNG row filters that the build's reader is checked on.
+TEST_PACKAGES+=(imagemagick optipng)
 # The install test's readers of the manual page, the desktop entry and the AppStream metadata.
 TEST_PACKAGES+=(man-db desktop-file-utils appstream)
 
