@@ -2,23 +2,34 @@
 # report of the steps that failed, and the demo started and quit on the display in DISPLAY (a
 # private one: build-*/tools/private_display).
 
-# Runs a command as root: at once when we are root, through sudo otherwise.
+# Runs a command as root: at once when we are root, through sudo otherwise; without sudo it says
+# what to run as root instead, and fails.
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then
     "$@"
-  else
+  elif command -v sudo >/dev/null; then
     sudo "$@"
+  else
+    echo "This step needs root and there is no sudo; run as root: $*" >&2
+    return 1
   fi
 }
 
-# Installs whichever of the named packages are missing; asks for root only when it must.
+# Installs whichever of the named packages are missing; asks for root only when it must, and
+# without root or sudo names the command that installs them and fails.
 ensure_packages() {
   local missing=() package
   for package in "$@"; do
+    [[ " ${missing[*]} " == *" $package "* ]] && continue
     dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null | grep -qx installed ||
       missing+=("$package")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -ne 0 ] && ! command -v sudo >/dev/null; then
+    echo "Missing Debian packages, which without root or sudo this cannot install; run as" \
+      "root: apt-get install -y ${missing[*]}" >&2
+    return 1
+  fi
   echo "Installing ${missing[*]}" >&2
   # Waits for another apt or dpkg on the machine to finish rather than failing at once.
   local apt=(apt-get -o DPkg::Lock::Timeout=600)
