@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds a package twice from this checkout's files, in two fresh folders of different depths,
-# under another umask, time zone and locale, some seconds apart, and fails unless the two are
-# the same bytes. CI runs it beside the package checks.
+# the second's path with a space, under another umask, time zone and locale, some seconds
+# apart, and fails unless the two are the same bytes. CI runs it beside the package checks.
 # Usage: scripts/reproducible_check.sh deb|zip
 #   deb: scripts/package.sh's Debian package; zip: scripts/package_windows.sh's Windows zip,
 #   freeglut.dll built anew in each folder too.
@@ -28,10 +28,10 @@ build() {
 }
 build "$work/a" 022 UTC C.UTF-8
 # 14 hours ahead of UTC, written so that it needs no time-zone data.
-build "$work/second/build/b" 077 '<+14>-14' C
+build "$work/second/with space/b" 077 '<+14>-14' C
 
 sums=()
-for folder in "$work/a" "$work/second/build/b"; do
+for folder in "$work/a" "$work/second/with space/b"; do
   package=$(echo "$folder"/dist/$pattern)
   [ -f "$package" ] || {
     echo "reproducible check: no $pattern in $folder/dist" >&2
