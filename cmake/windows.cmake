@@ -43,6 +43,16 @@ install(FILES ${CUBEDEMO_FREEGLUT_DLL} DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/windows/README.txt DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
 install(FILES ${CUBEDEMO_FREEGLUT_DIR}/COPYING DESTINATION . RENAME freeglut-LICENSE.txt)
+# -static links mingw-w64's C runtime and winpthreads into cubedemo.exe (and freeglut.dll), whose
+# licences ask that their notices go with every binary copy: Debian's copyright file of the
+# package that holds them has them all. GCC's libstdc++ and libgcc, linked in too, come under
+# its runtime library exception, which asks for no notice.
+set(CUBEDEMO_MINGW_NOTICES /usr/share/doc/mingw-w64-x86-64-dev/copyright CACHE FILEPATH
+    "The licence notices of mingw-w64's runtime and winpthreads")
+if(NOT EXISTS ${CUBEDEMO_MINGW_NOTICES})
+  message(FATAL_ERROR "${CUBEDEMO_MINGW_NOTICES} not found: install mingw-w64-x86-64-dev")
+endif()
+install(FILES ${CUBEDEMO_MINGW_NOTICES} DESTINATION . RENAME mingw-w64-LICENSE.txt)
 add_custom_target(zip
                   COMMAND ${CMAKE_COMMAND} -D build=${CMAKE_BINARY_DIR} -D strip=${CMAKE_STRIP}
                           -D zip=${CMAKE_BINARY_DIR}/cubedemo-${PROJECT_VERSION}-win64.zip
