@@ -13,7 +13,7 @@ OverlayText overlayText = OverlayText::Composed;
 
 namespace {
 
-// The current colour, set only when the next line or the panel asks for another: the six status
+// The current colour, set only when the next line or the panel asks for another: the status
 // lines share one, so it goes to GL once for all of them.
 class Colour {
  public:
