@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "gfx/bitmap_font.h"
+
 namespace {
 
 // The status lines start at x = 2, one a mode, the lowest at y = 2 and each next one a line
@@ -10,11 +12,12 @@ namespace {
 // clang-format off
 constexpr GLfloat  kStatusX       = 2.0f;
 constexpr GLfloat  kLowestLineY   = 2.0f;
-constexpr GLfloat  kLinePitch     = 12.0f;
-// The panel's frame: its origin lies 6 pixels right of the window's left edge and 14 below
-// its top.
+constexpr GLfloat  kLinePitch     = gfx::kOverlayFont.linePitch;
+// The panel's frame: its origin lies 6 pixels right of the window's left edge, and a line
+// pitch and 2 pixels below its top, so that the panel, a line pitch high above the origin,
+// ends 2 pixels below the top.
 constexpr GLfloat  kPanelX        = 6.0f;
-constexpr int      kPanelBelowTop = 14;
+constexpr int      kPanelBelowTop = gfx::kOverlayFont.linePitch + 2;
 constexpr GLfloat  kFrameRateX    = 6.0f;
 constexpr GLfloat  kFrameRateY    = 0.0f;
 constexpr TextColour kPanelColour = {0.2f, 0.2f, 0.2f, 0.75f};  // dark grey
@@ -53,6 +56,6 @@ void layOutOverlay(const SceneState& state, OverlayLayout& layout) {
   layout.panelX0 = 0.0f;
   layout.panelY0 = -2.0f;
   layout.panelX1 = 140.0f;
-  layout.panelY1 = 12.0f;
+  layout.panelY1 = kLinePitch;
   layout.panelColour = &kPanelColour;
 }
