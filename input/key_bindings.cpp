@@ -65,7 +65,7 @@ KeyCommand commandForKey(unsigned char key) {
   }
   for (int row = 0; row < kModeCount; ++row) {
     if (switchesMode(kModes[row], key)) {
-      return static_cast<KeyCommand>(kFirstModeCommand + row);
+      return modeCommand(row);
     }
   }
   return KeyCommand::None;

@@ -29,6 +29,10 @@ constexpr int kFirstModeCommand = static_cast<int>(KeyCommand::TextureMode);
 static_assert(static_cast<int>(KeyCommand::Filtering) - kFirstModeCommand + 1 == kModeCount,
               "a command for each row of kModes");
 
+constexpr KeyCommand modeCommand(int row) {
+  return static_cast<KeyCommand>(kFirstModeCommand + row);
+}
+
 // The row of kModes that a command switches, or -1 for a command that switches none.
 constexpr int modeRowOf(KeyCommand command) {
   const int row = static_cast<int>(command) - kFirstModeCommand;
