@@ -50,6 +50,7 @@ struct Mode {
 // clang-format off
 constexpr Mode kModes[] = {
   // key member                        line         names         count
+  //    {each frame: what,       capability,    step}, {at once: what,      capability}
   {'m', &SceneState::envModeIndex,    "Mode: %s",  envModeNames, kEnvModeCount,
         {FrameGl::None,           0,              0}, {KeyGl::TextureEnvMode, 0}},
   {'a', &SceneState::additiveAlphaOn, "AAdd: %d",  nullptr,      0,
