@@ -1,5 +1,5 @@
-# The web build (Emscripten's toolchain file, cmake --preset web): freeglut's headers and
-# Helvetica 12 bitmaps from its Debian source package, and the page around the program. The GL,
+# The web build (Emscripten's toolchain file, cmake --preset web): freeglut's headers and the
+# overlay font's bitmaps from its Debian source package, and the page around the program. The GL,
 # GLU and GLUT of gfx/*_web.cpp, built in place of the loader, are the platform's sources
 # (gl_web).
 set(CUBEDEMO_FREEGLUT_SOURCE ${CMAKE_BINARY_DIR}/freeglut-source/freeglut-3.4.0 CACHE PATH
@@ -11,13 +11,14 @@ endif()
 # freeglut's GL/freeglut.h, which Emscripten lacks, over Emscripten's own GL/gl.h and GL/glu.h.
 target_include_directories(cubedemo_logic SYSTEM PUBLIC ${CUBEDEMO_FREEGLUT_SOURCE}/include)
 
-set(font ${CMAKE_BINARY_DIR}/generated/helvetica12.inc)
+# The overlay's font (gfx/bitmap_font.h), as freeglut's data names it.
+set(font ${CMAKE_BINARY_DIR}/generated/overlay_font.inc)
 add_custom_command(
   OUTPUT ${font}
   COMMAND ${CMAKE_COMMAND} -DSOURCE=${CUBEDEMO_FREEGLUT_SOURCE}/src/fg_font_data.c
-          -DOUTPUT=${font} -P ${PROJECT_SOURCE_DIR}/cmake/web_font.cmake
+          -DFONT=Helvetica12 -DOUTPUT=${font} -P ${PROJECT_SOURCE_DIR}/cmake/web_font.cmake
   DEPENDS ${CUBEDEMO_FREEGLUT_SOURCE}/src/fg_font_data.c ${PROJECT_SOURCE_DIR}/cmake/web_font.cmake
-  COMMENT "Taking Helvetica 12 from freeglut's font data")
+  COMMENT "Taking the overlay's font from freeglut's font data")
 target_sources(cubedemo_core PRIVATE ${font})
 target_include_directories(cubedemo_core PRIVATE ${CMAKE_BINARY_DIR}/generated)
 
