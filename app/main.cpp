@@ -1,6 +1,7 @@
 // The program entry: the window, the callbacks, the one-time set-up, the banner, the loop.
 #include <cstdio>
 
+#include "app/banner.h"
 #include "app/gl_setup.h"
 #include "app/title.h"
 #include "app/window.h"
@@ -17,11 +18,9 @@ int main(int argc, char** argv) {
   openWindow(&argc, argv, kTitle,
              {displayFrame, displayFrame, onReshape, onKey, onSpecialKey, onWindowStatus});
 
-  std::printf("\n%s\n\n", kTitle);
-  std::printf("Use arrow keys to rotate, 'R' to reverse, 'S' to stop.\n");
-  std::printf("Page up/down will move cube away from/towards camera.\n\n");
-  std::printf("Use first letter of shown display mode settings to alter.\n\n");
-  std::printf("Q or [Esc] to quit; OpenGL window must have focus for input.\n");
+  for (const char* part : kBannerParts) {
+    std::fputs(part, stdout);
+  }
   std::fflush(stdout);
 
   gfx::glutMainLoop();

@@ -41,9 +41,8 @@ void openBenchmarkWindow(int* argc, char** argv) {
 }
 
 void switchEverythingOn() {
-  for (KeyCommand mode : {KeyCommand::Lighting, KeyCommand::Blending, KeyCommand::AdditiveAlpha,
-                          KeyCommand::Texturing, KeyCommand::Filtering, KeyCommand::TextureMode}) {
-    applyCommand(mode);
+  for (int row = 0; row < kModeCount; ++row) {
+    applyCommand(modeCommand(row));
   }
   for (int i = 0; i < kSpinSteps; ++i) {
     applyCommand(KeyCommand::SpinYUp);

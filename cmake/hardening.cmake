@@ -10,7 +10,7 @@ include(CheckPIESupported)
 set(compile_flags -fstack-protector-strong)
 # Not for Windows: GCC 12 for MinGW-w64 takes -fstack-clash-protection and then fails inside on
 # some functions' Windows unwind information (an internal compiler error).
-if(NOT WIN32)
+if(NOT CUBEDEMO_PLATFORM STREQUAL "windows")
   list(APPEND compile_flags -fstack-clash-protection)
 endif()
 foreach(flag ${compile_flags})

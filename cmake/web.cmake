@@ -1,26 +1,24 @@
-# The web build (Emscripten's toolchain file, cmake --preset web): the GL, GLU and GLUT of
-# gfx/*_web.cpp linked in place of the loader, freeglut's headers and Helvetica 12 bitmaps from
-# its Debian source package, and the page around the program.
+# The web build (Emscripten's toolchain file, cmake --preset web): freeglut's headers and the
+# overlay font's bitmaps from its Debian source package, and the page around the program. The GL,
+# GLU and GLUT of gfx/*_web.cpp, built in place of the loader, are the platform's sources
+# (gl_web).
 set(CUBEDEMO_FREEGLUT_SOURCE ${CMAKE_BINARY_DIR}/freeglut-source/freeglut-3.4.0 CACHE PATH
     "freeglut's source, as scripts/web_build.sh unpacks it")
 if(NOT EXISTS ${CUBEDEMO_FREEGLUT_SOURCE}/src/fg_font_data.c)
   message(FATAL_ERROR "No freeglut source in ${CUBEDEMO_FREEGLUT_SOURCE}: run scripts/web_build.sh")
 endif()
 
-get_target_property(sources cubedemo_core SOURCES)
-list(REMOVE_ITEM sources gfx/gl_api.cpp)
-list(APPEND sources gfx/gl_api_web.cpp gfx/gl_web.cpp gfx/glut_web.cpp)
-set_property(TARGET cubedemo_core PROPERTY SOURCES ${sources})
 # freeglut's GL/freeglut.h, which Emscripten lacks, over Emscripten's own GL/gl.h and GL/glu.h.
 target_include_directories(cubedemo_logic SYSTEM PUBLIC ${CUBEDEMO_FREEGLUT_SOURCE}/include)
 
-set(font ${CMAKE_BINARY_DIR}/generated/helvetica12.inc)
+# The overlay's font (gfx/bitmap_font.h), as freeglut's data names it.
+set(font ${CMAKE_BINARY_DIR}/generated/overlay_font.inc)
 add_custom_command(
   OUTPUT ${font}
   COMMAND ${CMAKE_COMMAND} -DSOURCE=${CUBEDEMO_FREEGLUT_SOURCE}/src/fg_font_data.c
-          -DOUTPUT=${font} -P ${PROJECT_SOURCE_DIR}/cmake/web_font.cmake
+          -DFONT=Helvetica12 -DOUTPUT=${font} -P ${PROJECT_SOURCE_DIR}/cmake/web_font.cmake
   DEPENDS ${CUBEDEMO_FREEGLUT_SOURCE}/src/fg_font_data.c ${PROJECT_SOURCE_DIR}/cmake/web_font.cmake
-  COMMENT "Taking Helvetica 12 from freeglut's font data")
+  COMMENT "Taking the overlay's font from freeglut's font data")
 target_sources(cubedemo_core PRIVATE ${font})
 target_include_directories(cubedemo_core PRIVATE ${CMAKE_BINARY_DIR}/generated)
 
@@ -38,7 +36,6 @@ configure_file(web/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)
 # The scripted frame session of the Linux and Windows frame tests, for the browser tests
 # (tests/web/): its frames go to a file in memory, which the test page reads.
 if(CUBEDEMO_TESTS)
-  set_property(TARGET cubedemo_test_gl PROPERTY SOURCES gfx/gl_test_api_web.cpp)
   add_executable(frame_session tests/frames/frame_session.cpp)
   target_link_libraries(frame_session PRIVATE cubedemo_test_gl)
   cubedemo_web_program(frame_session -sALLOW_MEMORY_GROWTH=1 -sEXPORTED_RUNTIME_METHODS=FS)

@@ -1,17 +1,12 @@
-# The Windows build (cmake/mingw-w64.cmake): the two files that talk to the system in their
-# Windows forms, freeglut's headers, freeglut.dll beside cubedemo.exe, and the zip.
+# The Windows build (cmake/mingw-w64.cmake): freeglut's headers, the icon and version
+# resources, freeglut.dll beside cubedemo.exe, and the zip. The two files that talk to the system
+# in their Windows forms are the platform's sources (gl_windows, streams_windows).
 set(CUBEDEMO_FREEGLUT_DIR ${CMAKE_BINARY_DIR}/freeglut CACHE PATH
     "freeglut for Windows, as scripts/windows_freeglut.sh installs it")
 if(NOT EXISTS ${CUBEDEMO_FREEGLUT_DIR}/bin/freeglut.dll)
   message(FATAL_ERROR "No freeglut.dll in ${CUBEDEMO_FREEGLUT_DIR}: run scripts/windows_freeglut.sh")
 endif()
 
-foreach(target cubedemo_core cubedemo_streams)
-  get_target_property(sources ${target} SOURCES)
-  list(TRANSFORM sources REPLACE "^gfx/gl_api\\.cpp$" "gfx/gl_api_windows.cpp")
-  list(TRANSFORM sources REPLACE "^app/standard_streams\\.cpp$" "app/standard_streams_windows.cpp")
-  set_property(TARGET ${target} PROPERTY SOURCES ${sources})
-endforeach()
 # Headers only: freeglut.dll is opened at run time, as libglut is on Linux. The logic library
 # takes GLUT's key codes from them.
 target_include_directories(cubedemo_logic SYSTEM PUBLIC ${CUBEDEMO_FREEGLUT_DIR}/include)
@@ -19,9 +14,13 @@ target_include_directories(cubedemo_logic SYSTEM PUBLIC ${CUBEDEMO_FREEGLUT_DIR}
 # The icon, from the pictures that the Linux install's icons are, and the version information,
 # with the LICENSE file's copyright line, built by windres into the exe.
 enable_language(RC)
+# Each size that Windows asks for: 16 and 32 for title bars, the task bar and small lists, 48
+# and 256 for Explorer's icon views, and 128 between them.
 set(icon ${CMAKE_CURRENT_BINARY_DIR}/cubedemo.ico)
-set(pictures ${PROJECT_SOURCE_DIR}/packaging/icons/cubedemo-48.png
-             ${PROJECT_SOURCE_DIR}/packaging/icons/cubedemo-128.png)
+set(pictures)
+foreach(size 16 32 48 128 256)
+  list(APPEND pictures ${PROJECT_SOURCE_DIR}/packaging/icons/cubedemo-${size}.png)
+endforeach()
 set(icon_file ${PROJECT_SOURCE_DIR}/packaging/windows/icon_file.sh)
 add_custom_command(OUTPUT ${icon} COMMAND bash ${icon_file} ${icon} ${pictures}
                    DEPENDS ${icon_file} ${pictures} VERBATIM)
@@ -44,6 +43,16 @@ install(FILES ${CUBEDEMO_FREEGLUT_DLL} DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/windows/README.txt DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
 install(FILES ${CUBEDEMO_FREEGLUT_DIR}/COPYING DESTINATION . RENAME freeglut-LICENSE.txt)
+# -static links mingw-w64's C runtime and winpthreads into cubedemo.exe (and freeglut.dll), whose
+# licences ask that their notices go with every binary copy: Debian's copyright file of the
+# package that holds them has them all. GCC's libstdc++ and libgcc, linked in too, come under
+# its runtime library exception, which asks for no notice.
+set(CUBEDEMO_MINGW_NOTICES /usr/share/doc/mingw-w64-x86-64-dev/copyright CACHE FILEPATH
+    "The licence notices of mingw-w64's runtime and winpthreads")
+if(NOT EXISTS ${CUBEDEMO_MINGW_NOTICES})
+  message(FATAL_ERROR "${CUBEDEMO_MINGW_NOTICES} not found: install mingw-w64-x86-64-dev")
+endif()
+install(FILES ${CUBEDEMO_MINGW_NOTICES} DESTINATION . RENAME mingw-w64-LICENSE.txt)
 add_custom_target(zip
                   COMMAND ${CMAKE_COMMAND} -D build=${CMAKE_BINARY_DIR} -D strip=${CMAKE_STRIP}
                           -D zip=${CMAKE_BINARY_DIR}/cubedemo-${PROJECT_VERSION}-win64.zip

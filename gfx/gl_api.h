@@ -145,4 +145,13 @@ GFX_SYMBOLS(GFX_DECLARE)
 inline void* const glutBitmapHelvetica12 = GLUT_BITMAP_HELVETICA_12;
 #endif
 
+// A capability that follows a mode: glEnable while `on`, glDisable otherwise.
+inline void setCapability(GLenum capability, bool on) {
+  if (on) {
+    glEnable(capability);
+  } else {
+    glDisable(capability);
+  }
+}
+
 }  // namespace gfx

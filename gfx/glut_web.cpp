@@ -4,9 +4,11 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
+#include "gfx/bitmap_font.h"
 #include "gfx/gl_web.h"
 
 extern "C" void webglutListen();
@@ -14,15 +16,23 @@ extern "C" void webglutListen();
 namespace gfx::web {
 namespace {
 
-// Helvetica 12 from freeglut's own font data, taken from its source by cmake/web_font.cmake.
-#include "helvetica12.inc"
+// The overlay's font from freeglut's own font data, taken from its source by
+// cmake/web_font.cmake, with its bitmaps' height and origin: they must be the font's figures.
+#include "overlay_font.inc"
 
-// clang-format off
-constexpr int   kFontHeight  = 16;
-constexpr float kFontXOrigin = 0.0f;
-constexpr float kFontYOrigin = 4.0f;
+constexpr int widestPrintableGlyph() {
+  int widest = 0;
+  for (int c = ' '; c <= '~'; ++c) {
+    widest = std::max<int>(widest, kFontCharacters[c][0]);
+  }
+  return widest;
+}
+static_assert(kFontHeight == kOverlayFont.ascent + kOverlayFont.descent &&
+                  kFontYOrigin == kOverlayFont.descent && kFontXOrigin == 0.0f &&
+                  widestPrintableGlyph() == kOverlayFont.widestAdvance,
+              "freeglut's font data differs from the overlay font's figures");
+
 constexpr const char* kCanvas = "#canvas";
-// clang-format on
 
 struct Window {
   int width = 300, height = 300;  // GLUT's first size, before the program asks for one
@@ -248,7 +258,7 @@ void glutBitmapCharacter(void*, int character) {
   if (character < 1 || character > 255) {
     return;
   }
-  const GLubyte* face = Helvetica12_Character_Map[character];
+  const GLubyte* face = kFontCharacters[character];
   drawBitmap(face[0], kFontHeight, kFontXOrigin, kFontYOrigin, face[0], face + 1);
 }
 

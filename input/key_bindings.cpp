@@ -1,5 +1,5 @@
-// The two tables of key bindings, ordinary and special keys, and their lookup. GLUT's header
-// gives the special keys' codes only; nothing here calls into GLUT.
+// The key bindings, ordinary and special keys, and their lookup: the keys of the modes come
+// from their table. GLUT's header gives the special keys' codes only; nothing here calls GLUT.
 #include "input/key_bindings.h"
 
 #include <GL/freeglut.h>
@@ -11,17 +11,12 @@ struct KeyBinding {
   KeyCommand command;
 };
 
+// The ordinary keys that switch no mode.
 // clang-format off
 constexpr KeyBinding kKeyBindings[] = {
-  {27,  KeyCommand::Quit},          {'Q', KeyCommand::Quit},       {'q', KeyCommand::Quit},
-  {' ', KeyCommand::Stop},          {'S', KeyCommand::Stop},       {'s', KeyCommand::Stop},
-  {'R', KeyCommand::Reverse},       {'r', KeyCommand::Reverse},
-  {'A', KeyCommand::AdditiveAlpha}, {'a', KeyCommand::AdditiveAlpha},
-  {'B', KeyCommand::Blending},      {'b', KeyCommand::Blending},
-  {'F', KeyCommand::Filtering},     {'f', KeyCommand::Filtering},
-  {'L', KeyCommand::Lighting},      {'l', KeyCommand::Lighting},
-  {'M', KeyCommand::TextureMode},   {'m', KeyCommand::TextureMode},
-  {'T', KeyCommand::Texturing},     {'t', KeyCommand::Texturing},
+  {27,  KeyCommand::Quit},    {'Q', KeyCommand::Quit},    {'q', KeyCommand::Quit},
+  {' ', KeyCommand::Stop},    {'S', KeyCommand::Stop},    {'s', KeyCommand::Stop},
+  {'R', KeyCommand::Reverse}, {'r', KeyCommand::Reverse},
 };
 
 constexpr KeyBinding kSpecialKeyBindings[] = {
@@ -34,8 +29,14 @@ constexpr KeyBinding kSpecialKeyBindings[] = {
 };
 // clang-format on
 
+// A mode's key, in either case.
+constexpr bool switchesMode(const Mode& mode, int code) {
+  const int letter = static_cast<unsigned char>(mode.key);
+  return code == letter || code == letter - 'a' + 'A';
+}
+
 template <int N>
-KeyCommand lookUp(const KeyBinding (&bindings)[N], int code) {
+constexpr KeyCommand lookUp(const KeyBinding (&bindings)[N], int code) {
   for (const KeyBinding& binding : bindings) {
     if (binding.code == code)
       return binding.command;
@@ -43,10 +44,31 @@ KeyCommand lookUp(const KeyBinding (&bindings)[N], int code) {
   return KeyCommand::None;
 }
 
+constexpr bool modeKeysAreFree() {
+  for (const KeyBinding& binding : kKeyBindings) {
+    for (int row = 0; row < kModeCount; ++row) {
+      if (switchesMode(kModes[row], binding.code)) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+static_assert(modeKeysAreFree(), "a mode's key already carries another command");
+
 }  // namespace
 
 KeyCommand commandForKey(unsigned char key) {
-  return lookUp(kKeyBindings, key);
+  const KeyCommand bound = lookUp(kKeyBindings, key);
+  if (bound != KeyCommand::None) {
+    return bound;
+  }
+  for (int row = 0; row < kModeCount; ++row) {
+    if (switchesMode(kModes[row], key)) {
+      return modeCommand(row);
+    }
+  }
+  return KeyCommand::None;
 }
 
 KeyCommand commandForSpecialKey(int key) {

@@ -1,5 +1,5 @@
-// Applies the commands that key codes map to. Only blending and the texture mode touch GL at
-// once; every other change shows through the next frame, which reads the scene state anew.
+// Applies the commands that key codes map to. Only the modes whose keys set GL state at once
+// touch GL; every other change shows through the next frame, which reads the scene state anew.
 #include "input/keyboard.h"
 
 #include <cstdio>
@@ -7,6 +7,7 @@
 
 #include "gfx/gl_api.h"
 #include "scene/exit_status.h"
+#include "scene/modes.h"
 #include "scene/scene_state.h"
 
 namespace {
@@ -14,22 +15,47 @@ namespace {
 constexpr float kSpinStep = 0.01f;   // degrees per frame
 constexpr float kDepthStep = 0.05f;  // GL units
 
-void toggle(int& flag) {
-  flag = !flag;
+void applyAtOnce(const Mode& mode) {
+  const int value = scene.*mode.member;
+  switch (mode.atOnce.what) {
+    case KeyGl::None:
+      break;
+    case KeyGl::Enable:
+      gfx::setCapability(mode.atOnce.capability, value != 0);
+      break;
+    case KeyGl::TextureEnvMode:
+      gfx::glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, envModeValues[value]);
+      break;
+  }
+}
+
+// A flag is negated; a mode with names moves on to the next, after the last to the first.
+void switchMode(const Mode& mode) {
+  int& value = scene.*mode.member;
+  if (mode.names == nullptr) {
+    value = !value;
+  } else {
+    value = value + 1 < mode.nameCount ? value + 1 : 0;
+  }
+  applyAtOnce(mode);
+}
+
+// The one key handler: `prefix` names the callback in the line for a key without a command. A
+// reader on a pipe sees each such line when it happens, not only at exit.
+void handleKey(KeyCommand command, const char* prefix, int code) {
+  if (command == KeyCommand::None) {
+    std::printf("%s: No action for %d.\n", prefix, code);
+    std::fflush(stdout);
+    return;
+  }
+  applyCommand(command);
 }
 
 }  // namespace
 
-void applyKeyGlState(KeyGlState which) {
-  if (which != KeyGlState::TextureMode) {
-    if (scene.blendingOn != 0) {
-      gfx::glEnable(GL_BLEND);
-    } else {
-      gfx::glDisable(GL_BLEND);
-    }
-  }
-  if (which != KeyGlState::Blending) {
-    gfx::glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, envModeValues[scene.envModeIndex]);
+void applyKeyGlState() {
+  for (const Mode& mode : kModes) {
+    applyAtOnce(mode);
   }
 }
 
@@ -47,26 +73,6 @@ void applyCommand(KeyCommand command) {
     case KeyCommand::Reverse:
       scene.spinX = -scene.spinX;
       scene.spinY = -scene.spinY;
-      break;
-    case KeyCommand::AdditiveAlpha:
-      toggle(scene.additiveAlphaOn);
-      break;
-    case KeyCommand::Blending:
-      toggle(scene.blendingOn);
-      applyKeyGlState(KeyGlState::Blending);
-      break;
-    case KeyCommand::Filtering:
-      toggle(scene.filteringOn);
-      break;
-    case KeyCommand::Lighting:
-      toggle(scene.lightingOn);
-      break;
-    case KeyCommand::TextureMode:
-      scene.envModeIndex = scene.envModeIndex + 1 < kEnvModeCount ? scene.envModeIndex + 1 : 0;
-      applyKeyGlState(KeyGlState::TextureMode);
-      break;
-    case KeyCommand::Texturing:
-      toggle(scene.texturingOn);
       break;
     case KeyCommand::SpinYDown:
       scene.spinY -= kSpinStep;
@@ -86,26 +92,18 @@ void applyCommand(KeyCommand command) {
     case KeyCommand::MoveNearer:
       scene.depthOffset += kDepthStep;
       break;
+    default:  // the commands that switch a mode
+      if (const int row = modeRowOf(command); row >= 0) {
+        switchMode(kModes[row]);
+      }
+      break;
   }
 }
 
-// A reader on a pipe sees each diagnostic when it happens, not only at exit.
 void onKey(unsigned char key, int, int) {
-  const KeyCommand command = commandForKey(key);
-  if (command == KeyCommand::None) {
-    std::printf("KP: No action for %d.\n", key);
-    std::fflush(stdout);
-    return;
-  }
-  applyCommand(command);
+  handleKey(commandForKey(key), "KP", key);
 }
 
 void onSpecialKey(int key, int, int) {
-  const KeyCommand command = commandForSpecialKey(key);
-  if (command == KeyCommand::None) {
-    std::printf("SKP: No action for %d.\n", key);
-    std::fflush(stdout);
-    return;
-  }
-  applyCommand(command);
+  handleKey(commandForSpecialKey(key), "SKP", key);
 }

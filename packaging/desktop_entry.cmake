@@ -1,6 +1,7 @@
-# Run by `cmake --install` (and so by CPack): installs the desktop entry with an Exec that starts
-# the installed demo. The bare name where the install's bin folder is on the usual PATH, the
-# full path elsewhere (/opt/cubedemo/bin is on no one's PATH), quoted as desktop entries quote.
+# Run by `cmake --install` (and so by the Debian build): installs the desktop entry with an
+# Exec that starts the installed demo. The bare name where the install's bin folder is on the
+# usual PATH, the full path elsewhere (/opt/cubedemo/bin is on no one's PATH), quoted as desktop
+# entries quote.
 set(bindir ${cubedemo_bindir})
 if(NOT IS_ABSOLUTE "${bindir}")
   set(bindir "${CMAKE_INSTALL_PREFIX}/${bindir}")

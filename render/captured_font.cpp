@@ -1,4 +1,4 @@
-// Captures GLUT's Helvetica 12 glyphs from its own drawing, has them traced into rectangles
+// Captures the overlay font's glyphs from GLUT's own drawing, has them traced into rectangles
 // (render/glyph_trace.h), proves the result, and sends the rectangles as lines and quads.
 #include "render/captured_font.h"
 
@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "gfx/bitmap_font.h"
 #include "gfx/gl_api.h"
 #include "render/glyph_trace.h"
 
@@ -18,18 +19,19 @@ namespace {
 // which switch no state. Rectangles one pixel wide or high go as lines, one primitive each
 // where a quad is two triangles.
 
-// The printable ASCII characters. Each is drawn for capture in a cell of its own: Helvetica 12
-// reaches 3 pixels below the pen, 8 above it and 11 right.
+// The printable ASCII characters. Each is drawn for capture in a cell of its own, which holds
+// its whole bitmap (gfx/bitmap_font.h).
 // clang-format off
+constexpr gfx::BitmapFont kFont = gfx::kOverlayFont;
 constexpr int kFirstGlyph    = ' ';
 constexpr int kGlyphCount    = '~' - ' ' + 1;
-constexpr int kCellSize      = 24;
+constexpr int kCellSize      = kFont.cell.size;
 constexpr int kCellColumns   = 12;
 constexpr int kCellRows      = (kGlyphCount + kCellColumns - 1) / kCellColumns;
 constexpr int kCaptureWidth  = kCellSize * kCellColumns;  // 288: every row packs without padding
 constexpr int kCaptureHeight = kCellSize * kCellRows;
-constexpr int kPenX          = 6;                         // the pen's place in its cell
-constexpr int kPenY          = 8;
+constexpr int kPenX          = kFont.cell.penX;
+constexpr int kPenY          = kFont.cell.penY;
 constexpr int kMaxRects      = 2048;                      // the font takes under 1200 runs
 constexpr CellGrid kGrid     = {kCellSize, kCellColumns, kPenX, kPenY};
 // clang-format on
@@ -84,7 +86,7 @@ bool looksLikeFont() {
 // colour at half the cost of every glyph in every colour. The lines lie a font's height apart,
 // so that no two of them meet.
 // clang-format off
-constexpr int kSampleRightPad = 12;  // a glyph reaches at most 11 pixels right of its pen
+constexpr int kSampleRightPad = kFont.widestAdvance;  // no glyph lights a pixel beyond it
 constexpr int kMaxSampleLines = 16;
 // clang-format on
 
@@ -176,7 +178,7 @@ bool drawsAsGlutDoes(const TextColour* colours, int colourCount) {
   for (int l = 0; l < sample.lineCount; ++l) {
     gfx::glRasterPos2f(kPenX, lineStart(l));
     for (int i = sample.first[l]; i < sample.first[l] + sample.length[l]; ++i) {
-      gfx::glutBitmapCharacter(static_cast<void*>(gfx::glutBitmapHelvetica12), kFirstGlyph + i);
+      gfx::glutBitmapCharacter(kFont.symbol(), kFirstGlyph + i);
     }
   }
   return readSample(sample.height) == composed;
@@ -213,7 +215,7 @@ bool captureFont(int width, int height, const TextColour* colours, int colourCou
     const int penX = i % kCellColumns * kCellSize + kPenX;
     const int penY = i / kCellColumns * kCellSize + kPenY;
     gfx::glRasterPos2f(static_cast<GLfloat>(penX), static_cast<GLfloat>(penY));
-    gfx::glutBitmapCharacter(static_cast<void*>(gfx::glutBitmapHelvetica12), kFirstGlyph + i);
+    gfx::glutBitmapCharacter(kFont.symbol(), kFirstGlyph + i);
     GLfloat pen[4];
     gfx::glGetFloatv(GL_CURRENT_RASTER_POSITION, pen);
     glyphs[i].advance = static_cast<int>(std::lround(pen[0])) - penX;

@@ -1,5 +1,5 @@
-// GLUT's Helvetica 12 bitmap font as GLUT itself draws it, read back once at start-up and
-// traced into rectangles, so that text can be sent as lines and quads among other primitives.
+// The overlay's bitmap font (gfx/bitmap_font.h) as GLUT itself draws it, read back once at start-up
+// and traced into rectangles, so that text can be sent as lines and quads among other primitives.
 #pragma once
 
 #include <GL/gl.h>

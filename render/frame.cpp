@@ -4,6 +4,7 @@
 #include "gfx/gl_api.h"
 #include "render/frame_rate.h"
 #include "render/status_overlay.h"
+#include "scene/modes.h"
 #include "scene/scene_state.h"
 #include "scene/spin.h"
 
@@ -52,11 +53,27 @@ constexpr CubeFace kCubeFaces[] = {
 };
 // clang-format on
 
-void setCapability(GLenum capability, bool on) {
-  if (on) {
-    gfx::glEnable(capability);
-  } else {
-    gfx::glDisable(capability);
+void applyEachFrame(const Mode& mode) {
+  const bool on = scene.*mode.member != 0;
+  switch (mode.eachFrame.what) {
+    case FrameGl::None:
+      break;
+    case FrameGl::Enable:
+      gfx::setCapability(mode.eachFrame.capability, on);
+      break;
+    case FrameGl::EnableWhileOff:
+      gfx::setCapability(mode.eachFrame.capability, !on);
+      break;
+    case FrameGl::BlendFunction:
+      gfx::glBlendFunc(GL_SRC_ALPHA, on ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+      break;
+    case FrameGl::TextureFilters:
+      gfx::glTexParameterf(
+          GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+          on ? GLfloat{GL_LINEAR_MIPMAP_LINEAR} : GLfloat{GL_NEAREST_MIPMAP_NEAREST});
+      gfx::glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER,
+                           on ? GLfloat{GL_LINEAR} : GLfloat{GL_NEAREST});
+      break;
   }
 }
 
@@ -82,17 +99,13 @@ void drawCube() {
 }  // namespace
 
 void applyRenderModes() {
-  setCapability(GL_TEXTURE_2D, scene.texturingOn != 0);
-  setCapability(GL_LIGHTING, scene.lightingOn != 0);
-  gfx::glBlendFunc(GL_SRC_ALPHA, scene.additiveAlphaOn != 0 ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-  // Translucent faces must not hide the faces drawn before them.
-  setCapability(GL_DEPTH_TEST, scene.blendingOn == 0);
-  const bool filtered = scene.filteringOn != 0;
-  gfx::glTexParameterf(
-      GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-      filtered ? GLfloat{GL_LINEAR_MIPMAP_LINEAR} : GLfloat{GL_NEAREST_MIPMAP_NEAREST});
-  gfx::glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER,
-                       filtered ? GLfloat{GL_LINEAR} : GLfloat{GL_NEAREST});
+  for (int step = 0; step < kModeCount; ++step) {
+    for (const Mode& mode : kModes) {
+      if (mode.eachFrame.what != FrameGl::None && mode.eachFrame.step == step) {
+        applyEachFrame(mode);
+      }
+    }
+  }
 }
 
 void setCubeTransform() {

@@ -9,7 +9,7 @@ void displayFrame();
 void drawFrame();
 
 // The first two steps of drawFrame, apart so that the state they set can be queried before
-// the overlay changes it: the GL state that follows the five mode flags, and the cube's
+// the overlay changes it: the GL state that follows the modes each frame, and the cube's
 // model-view transform.
 void applyRenderModes();
 void setCubeTransform();

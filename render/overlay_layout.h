@@ -1,10 +1,11 @@
-// The status overlay laid out once, without GL: the text, place and colour of the six status
+// The status overlay laid out once, without GL: the text, place and colour of the modes' status
 // lines and of the frame-rate line, and the panel, as both ways of drawing the text use them.
 #pragma once
 
 #include <GL/gl.h>
 
 #include "render/text_colour.h"
+#include "scene/modes.h"
 #include "scene/scene_state.h"
 
 // The text's two colours, in the order the overlay draws them; the start-up proof of the
@@ -17,7 +18,7 @@ inline constexpr TextColour kOverlayTextColours[] = {
 // clang-format on
 
 constexpr int kOverlayLineSize = 32;  // every line the formats make fits, its terminating zero too
-constexpr int kStatusLineCount = 6;
+constexpr int kStatusLineCount = kModeCount;  // a line for each mode
 
 struct OverlayLine {
   GLfloat x, y;  // where the pen starts, in pixels of the line's frame (see OverlayLayout)
@@ -30,7 +31,7 @@ struct OverlayLine {
 // and the frame-rate line are placed in the panel's frame, whose origin lies at panelOrigin
 // in window pixels, so that they stay tied to the window's top-left corner.
 struct OverlayLayout {
-  OverlayLine statusLines[kStatusLineCount];  // the mode line, lowest, then the flags upward
+  OverlayLine statusLines[kStatusLineCount];  // in the modes' order, the lowest first
   OverlayLine frameRateLine;
   GLfloat panelOriginX, panelOriginY;
   GLfloat panelX0, panelY0, panelX1, panelY1;  // the panel's corners, in its frame

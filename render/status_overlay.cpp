@@ -1,9 +1,10 @@
-// Draws the status overlay from its one layout in window pixels, in GLUT's Helvetica 12 bitmap
-// font: from glyph rectangles read back once from GLUT's own drawing, or glyph by glyph.
+// Draws the status overlay from its one layout in window pixels, in its font (gfx/bitmap_font.h):
+// from glyph rectangles read back once from GLUT's own drawing, or glyph by glyph.
 #include "render/status_overlay.h"
 
 #include <iterator>
 
+#include "gfx/bitmap_font.h"
 #include "gfx/gl_api.h"
 #include "render/captured_font.h"
 #include "render/overlay_layout.h"
@@ -13,7 +14,7 @@ OverlayText overlayText = OverlayText::Composed;
 
 namespace {
 
-// The current colour, set only when the next line or the panel asks for another: the six status
+// The current colour, set only when the next line or the panel asks for another: the status
 // lines share one, so it goes to GL once for all of them.
 class Colour {
  public:
@@ -60,8 +61,7 @@ void writeLine(const OverlayLine& line, bool withText, Colour& colour) {
   }
   gfx::glRasterPos2f(line.x, line.y);
   for (int i = 0; i < line.length; ++i) {
-    gfx::glutBitmapCharacter(static_cast<void*>(gfx::glutBitmapHelvetica12),
-                             static_cast<unsigned char>(line.text[i]));
+    gfx::glutBitmapCharacter(gfx::kOverlayFont.symbol(), static_cast<unsigned char>(line.text[i]));
   }
 }
 

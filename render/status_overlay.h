@@ -1,4 +1,4 @@
-// The flat overlay over the cube: six mode lines at the bottom left, and the frame-rate line
+// The flat overlay over the cube: the modes' lines at the bottom left, and the frame-rate line
 // on a translucent panel near the top left.
 #pragma once
 

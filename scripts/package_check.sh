@@ -42,9 +42,10 @@ page=$(LC_ALL=C MANWIDTH=120 man cubedemo 2>&1) || fail "man cubedemo failed: $p
 grep -q '^ *cubedemo - spinning-cube demonstration' <<<"$page" ||
   fail "man cubedemo does not show the manual page"
 
-# The package's build folder (scripts/package.sh) makes the private display to start it on.
-cmake --build --preset package --target private_display >/dev/null
-status=$(build-package/tools/private_display \
+# The demo's build folder (scripts/run.sh) makes the private display to start it on.
+cmake --preset demo >/dev/null
+cmake --build --preset demo --target private_display >/dev/null
+status=$(build-demo/tools/private_display \
   bash -c '. scripts/common.sh && quit_status cubedemo') || fail "the installed demo showed no window"
 [ "$status" -eq 1 ] || fail "the installed demo ended with $status, not the quit key's 1"
 

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Builds a package twice from this checkout's files, in two fresh folders of different depths,
-# under another umask, time zone and locale, some seconds apart, and fails unless the two are
-# the same bytes. CI runs it beside the package checks.
+# the second's path with a space, under another umask, time zone and locale, some seconds
+# apart, and fails unless the two are the same bytes. CI runs it beside the package checks.
 # Usage: scripts/reproducible_check.sh deb|zip
 #   deb: scripts/package.sh's Debian package; zip: scripts/package_windows.sh's Windows zip,
 #   freeglut.dll built anew in each folder too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/common.sh
 case ${1:-} in
   deb) script=scripts/package.sh pattern='cubedemo_*.deb' ;;
   zip) script=scripts/package_windows.sh pattern='cubedemo-*-win64.zip' ;;
@@ -18,31 +19,19 @@ esac
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# The files a clone would have, as they are in the working tree; without git, the tree less the
-# folders that builds make (those of .gitignore).
-copy() {
-  mkdir -p "$1"
-  if command -v git >/dev/null && git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    git ls-files -z --cached --others --exclude-standard |
-      tar --null -T - --ignore-failed-read -cf - 2>/dev/null | tar -C "$1" -xf -
-  else
-    tar --exclude='./build*' --exclude=./dist --exclude=./screenshots --exclude=./.git -cf - . |
-      tar -C "$1" -xf -
-  fi
-}
 # The caller's SOURCE_DATE_EPOCH is left out: each build takes the changelog's.
 build() {
   local folder=$1 mask=$2 zone=$3 locale=$4
-  copy "$folder"
+  copy_tree "$folder"
   (cd "$folder" && umask "$mask" &&
     env -u SOURCE_DATE_EPOCH TZ="$zone" LC_ALL="$locale" LANG="$locale" "$script" >/dev/null)
 }
 build "$work/a" 022 UTC C.UTF-8
 # 14 hours ahead of UTC, written so that it needs no time-zone data.
-build "$work/second/build/b" 077 '<+14>-14' C
+build "$work/second/with space/b" 077 '<+14>-14' C
 
 sums=()
-for folder in "$work/a" "$work/second/build/b"; do
+for folder in "$work/a" "$work/second/with space/b"; do
   package=$(echo "$folder"/dist/$pattern)
   [ -f "$package" ] || {
     echo "reproducible check: no $pattern in $folder/dist" >&2

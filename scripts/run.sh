@@ -3,17 +3,20 @@
 # private virtual one for a few seconds, switches some modes, and keeps screenshots of what it
 # drew (scripts/screenshots.sh).
 #   scripts/run.sh [demo arguments]  the demo; headless, screenshots in screenshots/
-#   scripts/run.sh --docs            always headless: the README's pictures in docs/, and the
-#                                    icons in packaging/icons/, cut from one more picture
+#   scripts/run.sh --docs            the README's pictures in docs/ and the icons in
+#                                    packaging/icons/, the same bytes every run: drawn headless
+#                                    by a scripted session of the default build
+#                                    (scripts/docs_pictures.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/common.sh
 
-session=()
 if [ "${1:-}" = --docs ]; then
-  session=(--docs)
-  shift
-  unset DISPLAY
+  # The session is built with the tests, whose packages the default build's configuring needs.
+  ensure_packages "${DEMO_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${HEADLESS_PACKAGES[@]}"
+  cmake --preset default >/dev/null
+  cmake --build --preset default --target picture_session private_display -j "$(nproc)"
+  exec build/tools/private_display scripts/docs_pictures.sh build/tests/picture_session
 fi
 
 if [ -n "${DISPLAY:-}" ]; then
@@ -29,5 +32,4 @@ fi
 
 cmake --build --preset demo --target cubedemo private_display -j "$(nproc)"
 echo "No display: running the demo on a private virtual display" >&2
-exec build-demo/tools/private_display scripts/screenshots.sh "${session[@]}" \
-  build-demo/cubedemo "$@"
+exec build-demo/tools/private_display scripts/screenshots.sh build-demo/cubedemo "$@"

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Makes docs/web.png, the README's picture of the demo's page, in headless chromium.
+# Makes docs/web.png, the README's picture of the demo's page, in headless chromium: the same
+# frame, and the same bytes, every run (tests/web/screenshot.mjs).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/common.sh

@@ -16,7 +16,7 @@ function(cubedemo_test name)
   endif()
   set(discovery PRE_TEST)
   set(discovery_timeout 30)
-  if(WIN32)
+  if(CUBEDEMO_PLATFORM STREQUAL "windows")
     set(discovery_timeout 60)  # Wine starts slowly
   elseif(test_LABEL STREQUAL "gl")
     set(discovery POST_BUILD)

@@ -23,11 +23,7 @@ file(COPY ${CUBEDEMO_FREEGLUT_DLL} DESTINATION ${CMAKE_CURRENT_BINARY_DIR})
 # M_PI, which MinGW's headers give a strict C++17 build only when asked.
 add_compile_definitions(_USE_MATH_DEFINES)
 
-# Two tests start child processes the POSIX way, with fork: the standard-stream guard's (whose
-# Windows form is in windows/) and the starting size's (which the end-to-end geometry test
-# covers for cubedemo.exe). The reading of -geometry against libX11's needs that library.
-list(REMOVE_ITEM unit_tests standard_streams geometry_against_x)
-list(REMOVE_ITEM gl_tests starting_size)
+# The Windows forms of the tests that are Linux's alone (tests/CMakeLists.txt).
 cubedemo_test(windows_standard_streams_test LABEL unit SOURCES windows/standard_streams_test.cpp
               LIBRARIES cubedemo_streams GTest::gtest_main)
 # It reads cubedemo.exe's resources the way Explorer does, through version.dll.

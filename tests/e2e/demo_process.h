@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/banner.h"
 #include "app/title.h"
 #include "tests/e2e/screen_grab.h"
 #include "tests/e2e/virtual_display.h"
@@ -25,13 +26,15 @@ using support::kHangBound;
 using support::kPatience;
 using support::waitUntil;
 
-// Everything the demo writes on standard output before its event loop starts; the window's
-// title is the program's own (app/title.h).
-inline const std::string kBanner = std::string("\n") + kTitle + "\n\n" +
-                                   "Use arrow keys to rotate, 'R' to reverse, 'S' to stop.\n"
-                                   "Page up/down will move cube away from/towards camera.\n\n"
-                                   "Use first letter of shown display mode settings to alter.\n\n"
-                                   "Q or [Esc] to quit; OpenGL window must have focus for input.\n";
+// Everything the demo writes on standard output before its event loop starts, and the window's
+// title, both the program's own (app/banner.h, app/title.h).
+inline const std::string kBanner = [] {
+  std::string banner;
+  for (const char* part : kBannerParts) {
+    banner += part;
+  }
+  return banner;
+}();
 
 struct DemoOptions {
   std::string program;            // a copy to start in place of the built one; empty for that

@@ -1,12 +1,16 @@
 // The start-up proof of the captured font: a driver or a capture that would make the composed
 // text differ from glutBitmapCharacter's is caught, the overlay then draws its text glyph by
-// glyph, and the proof itself leaves no trace in GL's state or the back buffer.
+// glyph, and the proof itself leaves no trace in GL's state or the back buffer. And the font
+// that GLUT draws keeps to the figures that its capture and the overlay rely on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <set>
+#include <string>
 #include <vector>
 
+#include "gfx/bitmap_font.h"
 #include "gfx/gl_test_api.h"
 #include "render/captured_font.h"
 #include "render/frame.h"
@@ -135,6 +139,56 @@ TEST_F(CapturedFontProof, LeavesGlStateAsItFoundItAndTheBackBufferCleared) {
   const Rgba cleared = pixels.front();
   EXPECT_EQ(cleared.r, 26);  // the clear colour 0.1
   EXPECT_EQ(std::count(pixels.begin(), pixels.end(), cleared), static_cast<long>(pixels.size()));
+}
+
+// Every printable glyph as GLUT draws it, each at a pen of its own 28 pixels from the next:
+// its pen moves no farther than the widest advance, and its pixels light no more rows than a
+// line pitch, within the rows and the width of its bitmap. A font that broke these would
+// overrun its capture cell or the next line, and lose the overlay its fast text.
+TEST_F(CapturedFontProof, GlutsGlyphsKeepToTheFontsFigures) {
+  constexpr gfx::BitmapFont kFont = gfx::kOverlayFont;
+  constexpr int kSpacing = 28, kColumns = 10, kOffset = 14;
+  gfx::glMatrixMode(GL_PROJECTION);
+  gfx::glLoadIdentity();
+  gfx::glOrtho(0.0, scene.windowWidth, 0.0, scene.windowHeight, -1.0, 1.0);
+  gfx::glMatrixMode(GL_MODELVIEW);
+  gfx::glLoadIdentity();
+  gfx::glClear(GL_COLOR_BUFFER_BIT);
+  gfx::glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+  std::vector<int> advance;
+  for (int c = ' '; c <= '~'; ++c) {
+    const int i = c - ' ';
+    const GLfloat penX = i % kColumns * kSpacing + kOffset,
+                  penY = i / kColumns * kSpacing + kOffset;
+    gfx::glRasterPos2f(penX, penY);
+    gfx::glutBitmapCharacter(kFont.symbol(), c);
+    GLfloat pen[4];
+    gfx::glGetFloatv(GL_CURRENT_RASTER_POSITION, pen);
+    advance.push_back(static_cast<int>(pen[0] - penX));
+    EXPECT_LE(advance.back(), kFont.widestAdvance)
+        << "the advance of '" << static_cast<char>(c) << "'";
+  }
+  const std::vector<Rgba> pixels = readBackBuffer();
+  int lowest = kSpacing, highest = -kSpacing;  // rows lit, relative to the pens
+  std::set<char> overrun;
+  for (int y = 0; y < scene.windowHeight; ++y) {
+    for (int x = 0; x < scene.windowWidth; ++x) {
+      if (pixels[static_cast<size_t>(y) * scene.windowWidth + x].r <= 128)
+        continue;
+      const int i = (y / kSpacing) * kColumns + x / kSpacing;
+      const int dx = x % kSpacing - kOffset, dy = y % kSpacing - kOffset;
+      ASSERT_LT(i, static_cast<int>(advance.size())) << "a pixel lit beyond the glyphs";
+      if (dx < 0 || dx >= kFont.widestAdvance || dy < -kFont.descent || dy >= kFont.ascent) {
+        overrun.insert(static_cast<char>(' ' + i));
+      }
+      lowest = std::min(lowest, dy);
+      highest = std::max(highest, dy);
+    }
+  }
+  EXPECT_EQ(std::string(overrun.begin(), overrun.end()), "")
+      << "glyphs that light pixels outside their bitmaps";
+  EXPECT_LE(highest - lowest + 1, kFont.linePitch) << "two lines a pitch apart would meet";
+  EXPECT_EQ(*std::max_element(advance.begin(), advance.end()), kFont.widestAdvance);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -25,8 +26,9 @@ TEST(OverlayLayout, EachLineShowsItsModeOrFigures) {
   state.frameCount = 7;
   OverlayLayout layout;
   layOutOverlay(state, layout);
-  const char* const expected[kStatusLineCount] = {"Mode: GL_MODULATE", "AAdd: 1", "Blend: 0",
-                                                  "Light: 1",          "Tex: 0",  "Filt: 1"};
+  const char* const expected[] = {"Mode: GL_MODULATE", "AAdd: 1", "Blend: 0",
+                                  "Light: 1",          "Tex: 0",  "Filt: 1"};
+  ASSERT_EQ(static_cast<int>(std::size(expected)), kStatusLineCount);
   for (int i = 0; i < kStatusLineCount; ++i) {
     EXPECT_EQ(textOf(layout.statusLines[i]), expected[i]) << "status line " << i;
     EXPECT_EQ(layout.statusLines[i].colour, &kOverlayTextColours[0]) << "status line " << i;

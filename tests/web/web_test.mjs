@@ -5,16 +5,11 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  browserFrames, frameDifferences, kTitle, linuxFrames, openBrowser, openDemo, panelText,
+  browserFrames, frameDifferences, kBanner, kTitle, linuxFrames, openBrowser, openDemo, panelText,
   swapCount, waitForFrames,
 } from './browser.mjs';
 
 const kTolerance = 2;  // of 255, per channel: the browser's WebGL is not Mesa's own GL
-
-const kBanner = `\n${kTitle}\n\nUse arrow keys to rotate, 'R' to reverse, 'S' to stop.\n` +
-  'Page up/down will move cube away from/towards camera.\n\n' +
-  'Use first letter of shown display mode settings to alter.\n\n' +
-  'Q or [Esc] to quit; OpenGL window must have focus for input.\n';
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 

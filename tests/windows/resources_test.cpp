@@ -7,6 +7,7 @@
 #include <winver.h>
 
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -51,23 +52,25 @@ TEST(Resources, TheIconIsTheInstalledPicturesUnderFreeglutsName) {
   HRSRC group = FindResourceW(exe, L"GLUT_ICON", MAKEINTRESOURCEW(14));  // RT_GROUP_ICON
   ASSERT_NE(group, nullptr) << "no icon group named GLUT_ICON";
   const auto* header = static_cast<const GroupHeader*>(LockResource(LoadResource(exe, group)));
-  ASSERT_EQ(header->count, 2);
+  const int sizes[] = {16, 32, 48, 128, 256};
+  ASSERT_EQ(header->count, std::size(sizes));
   const auto* entries = reinterpret_cast<const GroupEntry*>(header + 1);
-  const int sizes[] = {48, 128};
-  for (int i = 0; i < 2; ++i) {
-    EXPECT_EQ(entries[i].width, sizes[i]);
-    EXPECT_EQ(entries[i].height, sizes[i]);
+  for (std::size_t i = 0; i < std::size(sizes); ++i) {
+    EXPECT_EQ(entries[i].width, sizes[i] % 256) << "icon " << i;  // 256 is written as 0
+    EXPECT_EQ(entries[i].height, sizes[i] % 256) << "icon " << i;
     HRSRC picture = FindResourceW(exe, MAKEINTRESOURCEW(entries[i].id), MAKEINTRESOURCEW(3));
     ASSERT_NE(picture, nullptr) << "icon " << entries[i].id << " is missing";
     ASSERT_EQ(SizeofResource(exe, picture), entries[i].bytes);
     const void* bytes = LockResource(LoadResource(exe, picture));
     EXPECT_EQ(std::memcmp(bytes, "\x89PNG\r\n\x1a\n", 8), 0) << "icon " << i << " is no PNG";
   }
-  // What freeglut's window class takes, at the size the system asks for.
-  HICON icon = static_cast<HICON>(LoadImageW(exe, L"GLUT_ICON", IMAGE_ICON, 32, 32, 0));
-  EXPECT_NE(icon, nullptr) << "the icon does not load";
-  if (icon != nullptr)
-    DestroyIcon(icon);
+  // What freeglut's window class takes, at each size the system asks for.
+  for (const int size : sizes) {
+    HICON icon = static_cast<HICON>(LoadImageW(exe, L"GLUT_ICON", IMAGE_ICON, size, size, 0));
+    EXPECT_NE(icon, nullptr) << "the icon does not load at " << size;
+    if (icon != nullptr)
+      DestroyIcon(icon);
+  }
   FreeLibrary(exe);
 }
 
