@@ -41,7 +41,9 @@ add_custom_command(TARGET cubedemo POST_BUILD
 # it (packaging/windows/zip.cmake).
 install(TARGETS cubedemo RUNTIME DESTINATION .)
 install(FILES ${CUBEDEMO_FREEGLUT_DLL} DESTINATION .)
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/windows/README.txt DESTINATION .)
+include(${PROJECT_SOURCE_DIR}/cmake/freeglut_version.cmake)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/README.txt README.txt @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/README.txt DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
 install(FILES ${CUBEDEMO_FREEGLUT_DIR}/COPYING DESTINATION . RENAME freeglut-LICENSE.txt)
 add_custom_target(zip
