@@ -2,8 +2,9 @@
 # gfx/*_web.cpp linked in place of the loader, freeglut's headers and Helvetica 12 bitmaps from
 # its Debian source package, and the page around the program.
 include(${PROJECT_SOURCE_DIR}/cmake/freeglut_version.cmake)
-set(CUBEDEMO_FREEGLUT_SOURCE ${CMAKE_BINARY_DIR}/freeglut-source/freeglut-${CUBEDEMO_FREEGLUT_VERSION} CACHE PATH
-    "freeglut's source, as scripts/web_build.sh unpacks it")
+set(CUBEDEMO_FREEGLUT_SOURCE
+    ${CMAKE_BINARY_DIR}/freeglut-source/freeglut-${CUBEDEMO_FREEGLUT_VERSION}
+    CACHE PATH "freeglut's source, as scripts/web_build.sh unpacks it")
 if(NOT EXISTS ${CUBEDEMO_FREEGLUT_SOURCE}/src/fg_font_data.c)
   message(FATAL_ERROR "No freeglut source in ${CUBEDEMO_FREEGLUT_SOURCE}: run scripts/web_build.sh")
 endif()

@@ -42,7 +42,9 @@ add_custom_command(TARGET cubedemo POST_BUILD
 install(TARGETS cubedemo RUNTIME DESTINATION .)
 install(FILES ${CUBEDEMO_FREEGLUT_DLL} DESTINATION .)
 include(${PROJECT_SOURCE_DIR}/cmake/freeglut_version.cmake)
-configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/README.txt README.txt @ONLY)
+# Windows line ends, as the file has them; configure_file would write Unix ones.
+configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/README.txt README.txt
+               @ONLY NEWLINE_STYLE CRLF)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/README.txt DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
 install(FILES ${CUBEDEMO_FREEGLUT_DIR}/COPYING DESTINATION . RENAME freeglut-LICENSE.txt)
