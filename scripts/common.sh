@@ -173,7 +173,8 @@ freeglut_source() {
     echo "Could not fetch Debian's $codename source index from $mirror" >&2
     return 1
   }
-  version=$("${apt[@]}" source --print-uris freeglut | sed -n "s/^'[^']*\/freeglut_\([^']*\)\.dsc' .*/\1/p")
+  version=$("${apt[@]}" source --print-uris freeglut |
+    sed -n "s/^'[^']*\/freeglut_\([^']*\)\.dsc' .*/\1/p")
   if [ -z "$version" ]; then
     echo "Debian's $codename has no freeglut source package" >&2
     return 1

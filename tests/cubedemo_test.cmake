@@ -42,9 +42,10 @@ function(cubedemo_test name)
     # The second label is set once ctest has the cases' names: gtest_discover_tests's
     # PROPERTIES flattens a list of labels into names and values.
     set(labels ${CMAKE_CURRENT_BINARY_DIR}/${name}_x11_labels.cmake)
-    file(WRITE ${labels} "if(${name}_x11)\n"
-                         "  set_tests_properties(\${${name}_x11} PROPERTIES LABELS \"${test_LABEL};x11\")\n"
-                         "endif()\n")
+    file(WRITE ${labels}
+         "if(${name}_x11)\n"
+         "  set_tests_properties(\${${name}_x11} PROPERTIES LABELS \"${test_LABEL};x11\")\n"
+         "endif()\n")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${labels})
   endif()
   if(NOT TARGET ${test_LABEL}_tests)
