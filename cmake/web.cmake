@@ -2,8 +2,10 @@
 # overlay font's bitmaps from its Debian source package, and the page around the program. The GL,
 # GLU and GLUT of gfx/*_web.cpp, built in place of the loader, are the platform's sources
 # (gl_web).
-set(CUBEDEMO_FREEGLUT_SOURCE ${CMAKE_BINARY_DIR}/freeglut-source/freeglut-3.4.0 CACHE PATH
-    "freeglut's source, as scripts/web_build.sh unpacks it")
+include(${PROJECT_SOURCE_DIR}/cmake/freeglut_version.cmake)
+set(CUBEDEMO_FREEGLUT_SOURCE
+    ${CMAKE_BINARY_DIR}/freeglut-source/freeglut-${CUBEDEMO_FREEGLUT_VERSION}
+    CACHE PATH "freeglut's source, as scripts/web_build.sh unpacks it")
 if(NOT EXISTS ${CUBEDEMO_FREEGLUT_SOURCE}/src/fg_font_data.c)
   message(FATAL_ERROR "No freeglut source in ${CUBEDEMO_FREEGLUT_SOURCE}: run scripts/web_build.sh")
 endif()

@@ -40,7 +40,11 @@ add_custom_command(TARGET cubedemo POST_BUILD
 # it (packaging/windows/zip.cmake).
 install(TARGETS cubedemo RUNTIME DESTINATION .)
 install(FILES ${CUBEDEMO_FREEGLUT_DLL} DESTINATION .)
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/windows/README.txt DESTINATION .)
+include(${PROJECT_SOURCE_DIR}/cmake/freeglut_version.cmake)
+# Windows line ends, as the file has them; configure_file would write Unix ones.
+configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/README.txt README.txt
+               @ONLY NEWLINE_STYLE CRLF)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/README.txt DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
 install(FILES ${CUBEDEMO_FREEGLUT_DIR}/COPYING DESTINATION . RENAME freeglut-LICENSE.txt)
 # -static links mingw-w64's C runtime and winpthreads into cubedemo.exe (and freeglut.dll), whose

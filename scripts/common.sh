@@ -87,9 +87,14 @@ ACTIONLINT_VERSION=2.0.6
 # npm, which drives that chromium and downloads no browser of its own.
 WEB_PACKAGES=(emscripten chromium cmake make)
 PUPPETEER_VERSION=24.22.0
-# The freeglut source package that the Windows build compiles and the web build takes its font
-# from: Debian 12's.
-FREEGLUT_VERSION=3.4.0-1
+# The freeglut release that the Windows build compiles and the web build takes its font from
+# (cmake/freeglut_version.cmake): Debian 12 and 13 package the same one.
+FREEGLUT_VERSION=$(sed -n 's/^set(CUBEDEMO_FREEGLUT_VERSION \([0-9.]*\))$/\1/p' \
+  "$(dirname "${BASH_SOURCE[0]}")/../cmake/freeglut_version.cmake")
+[ -n "$FREEGLUT_VERSION" ] || {
+  echo "common.sh: no freeglut version found in cmake/freeglut_version.cmake" >&2
+  return 1
+}
 # The second compiler, with its runtime for the fuzz target's sanitizers and libFuzzer.
 CLANG_PACKAGES=(clang libclang-rt-dev)
 
@@ -172,22 +177,47 @@ puppeteer_core() {
   echo "$prefix/node_modules/puppeteer-core"
 }
 
-# Unpacks Debian's freeglut source package of the given version into DIR, afresh, and prints
-# the name of the upstream folder in it; apt checks the package's signatures. A deb-src entry
-# for the release is added first if the machine has none, on the mirror that the release's
-# packages come from (debian_mirror).
+# Unpacks the freeglut source package of this machine's Debian release into DIR, afresh, as
+# DIR/freeglut-$FREEGLUT_VERSION, or fails saying why. apt fetches the release's source index
+# into DIR, from the mirror that the release's packages come from (debian_mirror), with a source
+# list of its own, and checks the package against that signed index: the machine's apt sources
+# stay as they were, and no root is needed.
 freeglut_source() {
-  local dir="$1" version="$2" mirror
-  if ! grep -rqs '^\(Types: *deb-src\|deb-src \)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
-    mirror=$(debian_mirror)
-    . /etc/os-release
-    printf '%s\n' "Types: deb-src" "URIs: $mirror" "Suites: $VERSION_CODENAME" "Components: main" \
-      "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg" |
-      as_root tee /etc/apt/sources.list.d/debian-src.sources >/dev/null
-    as_root apt-get update -qq
-  fi
+  local dir mirror codename version
+  dir=$(realpath -m "$1")
+  mirror=$(debian_mirror) || return 1
+  codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
   rm -rf "$dir"
-  mkdir -p "$dir"
-  (cd "$dir" && apt-get source -qq "freeglut=$version" >/dev/null)
-  (cd "$dir" && echo freeglut-*/)
+  mkdir -p "$dir/apt/lists/partial" "$dir/apt/sources.list.d"
+  echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $mirror $codename main" \
+    >"$dir/apt/sources.list"
+  local apt=(apt-get -qq -o Dir::Etc::SourceList="$dir/apt/sources.list"
+    -o Dir::Etc::SourceParts="$dir/apt/sources.list.d" -o Dir::State::Lists="$dir/apt/lists"
+    -o Dir::Cache::pkgcache= -o Dir::Cache::srcpkgcache= -o APT::Sandbox::User="$(id -un)")
+  "${apt[@]}" update || {
+    echo "Could not fetch Debian's $codename source index from $mirror" >&2
+    return 1
+  }
+  version=$("${apt[@]}" source --print-uris freeglut |
+    sed -n "s/^'[^']*\/freeglut_\([^']*\)\.dsc' .*/\1/p")
+  if [ -z "$version" ]; then
+    echo "Debian's $codename has no freeglut source package" >&2
+    return 1
+  fi
+  local upstream=${version#*:}
+  upstream=${upstream%-*}
+  if [ "$upstream" != "$FREEGLUT_VERSION" ]; then
+    echo "Debian's $codename has freeglut $version; the build expects freeglut $FREEGLUT_VERSION" \
+      "(cmake/freeglut_version.cmake)" >&2
+    return 1
+  fi
+  (cd "$dir" && "${apt[@]}" source "freeglut=$version" >/dev/null) || {
+    echo "apt-get source freeglut=$version failed" >&2
+    return 1
+  }
+  rm -rf "$dir/apt"
+  [ -d "$dir/freeglut-$FREEGLUT_VERSION" ] || {
+    echo "freeglut $version did not unpack into $dir/freeglut-$FREEGLUT_VERSION" >&2
+    return 1
+  }
 }

@@ -7,8 +7,8 @@ cd "$(dirname "$0")/.."
 
 ensure_packages "${WEB_PACKAGES[@]}" dpkg-dev
 command -v node >/dev/null || ensure_packages "${NODE_PACKAGES[@]}"
-if [ ! -f build-web/freeglut-source/freeglut-3.4.0/src/fg_font_data.c ]; then
-  freeglut_source build-web/freeglut-source "$FREEGLUT_VERSION" >/dev/null
+if [ ! -f "build-web/freeglut-source/freeglut-$FREEGLUT_VERSION/src/fg_font_data.c" ]; then
+  freeglut_source build-web/freeglut-source
 fi
 # emcc runs under node and needs Debian's own modules of it (acorn), which a node from
 # elsewhere does not look for.

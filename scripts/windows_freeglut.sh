@@ -12,7 +12,8 @@ prefix="$PWD/$build/freeglut"
 
 ensure_packages dpkg-dev cmake make g++-mingw-w64-x86-64 mingw-w64-tools
 source_dir="$build/freeglut-source"
-upstream=$(freeglut_source "$source_dir" "$FREEGLUT_VERSION")
+freeglut_source "$source_dir"
+upstream=freeglut-$FREEGLUT_VERSION
 
 # The bundled toolchain file names the win32-thread compiler; the program and its tests build
 # with the posix-thread one, and freeglut has no threads of its own, so either serves it.

@@ -28,26 +28,10 @@ under_wine() {
   ctest --preset windows -j "$(nproc)" || failed+=("the unit and gl tests")
   echo
   echo "== The end-to-end tests, cubedemo.exe under Wine =="
-  # Left out, as they mean nothing on Windows or differ by design:
-  # - the stand-in libGL and libGLU found through LD_LIBRARY_PATH, which Wine's own opengl32
-  #   would meet (e2e_windows/ has the Windows forms: freeglut.dll missing, glu32.dll failing);
-  # - the start without an X display, and the Debian install tree;
-  # - a window unmapped by another X client, or hidden under a frame that one unmaps, which
-  #   Windows has no form of (the minimised window, through openbox and mutter, stays in);
-  # - the X11 properties on the first map, which are freeglut-on-X's: Wine names its own windows;
-  # - the -geometry place as X has it, and the frame's corner that its gravity gives: Windows
-  #   places a window by its frame's corner (e2e_windows/windows_geometry_test.cpp checks it so);
-  # - the start with all three standard descriptors closed: Wine's Unix side opens its own
-  #   files on them before the program runs, and the program's stdout then writes into Wine's
-  #   server socket. Windows has no such descriptors; the start without stdout stays in.
+  # The tests labelled x11 are left out (tests/CMakeLists.txt says why).
   # Wine keeps one foreground window for the whole prefix, where each test's display has its
   # own, so the tests that type into a window run one at a time.
-  local excluded='ExitStatus\.EachWayOfEndingGivesItsStatusAndExactOutput/(NoGlLibrary|MipmapBuildFails)'
-  excluded+='|^NoDisplay\.|^install_tree$'
-  excluded+='|HiddenWindow\.SleepsWhileHiddenAndDrawsOnceShown/(Unmapped|UnderUnmappedFrame)'
-  excluded+='|^Options/Geometry\.|^Places/FirstMap\.|^Places/FrameCorner\.'
-  excluded+='|ClosedStreams\.DrawAndQuitAsFromATerminal/WithoutAllThree'
-  ctest --preset windows-e2e -E "$excluded" || failed+=("the end-to-end tests")
+  ctest --preset windows-e2e || failed+=("the end-to-end tests")
   report_failed
 }
 export -f under_wine

@@ -36,11 +36,17 @@ start_wine() {
   # The desktop's own process, on this display: left to itself, Wine starts it with the first
   # window of a program, on that program's display, which a test then takes away with it.
   wine explorer.exe /desktop >/dev/null 2>&1 &
+  # Ready once its windows are on the display: a program started before may fail to make one.
   local waited=0
-  until prefix_runs 'explorer.exe' || [ $waited -ge 100 ]; do
+  until { prefix_runs 'explorer.exe' && desktop_windows; } || [ $waited -ge 100 ]; do
     sleep 0.1
     waited=$((waited + 1))
   done
+}
+
+# Whether the desktop process has made its windows on the display.
+desktop_windows() {
+  xdotool search --classname '^explorer\.exe$' >/dev/null 2>&1
 }
 
 # Whether a process of this prefix runs the Windows program named $1.
@@ -50,6 +56,16 @@ prefix_runs() {
     tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" && return 0
   done
   return 1
+}
+
+# The display of the prefix's desktop process, if it runs.
+desktop_display() {
+  local pid
+  for pid in $(pgrep -f '\\explorer\.exe'); do
+    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" || continue
+    tr '\0' '\n' <"/proc/$pid/environ" | sed -n 's/^DISPLAY=//p'
+    return 0
+  done
 }
 
 stop_wine() {

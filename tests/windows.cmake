@@ -13,11 +13,13 @@ include(GoogleTest)
 find_program(CUBEDEMO_WINE wine REQUIRED)
 # A prefix of the build's own. No menu entries written into $HOME, and no debugger: a crash ends
 # the test exe with a status, never with a dialog that waits for a click. The test exes find
-# freeglut.dll beside them.
+# freeglut.dll beside them. A start that Wine ends before the program writes anything is tried
+# once more (windows/run_under_wine.sh).
 set(CUBEDEMO_WINEPREFIX ${CMAKE_BINARY_DIR}/wine)
 set(CMAKE_CROSSCOMPILING_EMULATOR
     ${CMAKE_COMMAND} -E env WINEPREFIX=${CUBEDEMO_WINEPREFIX} WINEDEBUG=-all
-    "WINEDLLOVERRIDES=winemenubuilder.exe=d\\;winedbg.exe=d" ${CUBEDEMO_WINE})
+    "WINEDLLOVERRIDES=winemenubuilder.exe=d\\;winedbg.exe=d"
+    ${CMAKE_CURRENT_SOURCE_DIR}/windows/run_under_wine.sh ${CUBEDEMO_WINE})
 file(COPY ${CUBEDEMO_FREEGLUT_DLL} DESTINATION ${CMAKE_CURRENT_BINARY_DIR})
 
 # M_PI, which MinGW's headers give a strict C++17 build only when asked.

@@ -10,6 +10,14 @@ bool onScreen(const XWindowAttributes& a) {
          a.x < WidthOfScreen(a.screen) && a.y < HeightOfScreen(a.screen);
 }
 
+// Wine maps a helper of its own beside a Windows program's windows, where Windows has none:
+// 1x1, at -1,-1 (Wine 8), wholly off the screen, or override-redirect at 0,0 (Wine 10), a
+// single pixel that no window manager frames.
+bool showsAWindow(const XWindowAttributes& a) {
+  return a.map_state == IsViewable && onScreen(a) &&
+         !(a.override_redirect && a.width == 1 && a.height == 1);
+}
+
 }  // namespace
 
 std::vector<Window> mappedTopLevelWindows(Display* display) {
@@ -22,10 +30,7 @@ std::vector<Window> mappedTopLevelWindows(Display* display) {
   if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
     for (unsigned int i = 0; i < count; ++i) {
       XWindowAttributes attributes;
-      // A window wholly off the screen shows nothing: Wine maps one of its own, 1x1 at -1,-1,
-      // beside a Windows program's windows, where Windows has none.
-      if (XGetWindowAttributes(display, children[i], &attributes) &&
-          attributes.map_state == IsViewable && onScreen(attributes)) {
+      if (XGetWindowAttributes(display, children[i], &attributes) && showsAWindow(attributes)) {
         mapped.push_back(children[i]);
       }
     }
