@@ -26,9 +26,10 @@ chmod 755 "$work/bin/dpkg-query"
 
 # What the scripts read before they install anything, copied where the user nobody can read it:
 # the checkout may be in a home folder closed to others, such as /root.
-mkdir -p "$work/tree/scripts" "$work/tree/app"
+mkdir -p "$work/tree/scripts" "$work/tree/app" "$work/tree/cmake"
 cp "$root/scripts/common.sh" "$root/scripts/run.sh" "$root/scripts/test.sh" "$work/tree/scripts/"
 cp "$root/app/title.h" "$work/tree/app/"
+cp "$root/cmake/freeglut_version.cmake" "$work/tree/cmake/"
 chmod -R a+rX "$work/tree"
 as_user=()
 if [ "$(id -u)" -eq 0 ]; then
