@@ -7,7 +7,6 @@
 #include "app/window_geometry.h"
 #ifdef CUBEDEMO_X11
 #include "app/window_identity.h"
-#include "app/window_visibility.h"
 #endif
 #include "gfx/gl_api.h"
 #include "scene/scene_state.h"
@@ -54,9 +53,6 @@ void createWindow(int* argc, char** argv, const char* title) {
   setWindowGravity(geometry);
 #endif
   scene.windowId = gfx::glutCreateWindow(title);
-#ifdef CUBEDEMO_X11
-  gfx::glutCloseFunc(stopWatchingWindowVisibility);
-#endif
   scene.windowWidth = gfx::glutGet(GLUT_WINDOW_WIDTH);
   scene.windowHeight = gfx::glutGet(GLUT_WINDOW_HEIGHT);
 }
