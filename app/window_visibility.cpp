@@ -55,8 +55,7 @@ bool hiddenState(Display* display, Window window) {
 bool managed(Display* display, Screen* screen) {
   char name[16];
   std::snprintf(name, sizeof name, "WM_S%d", gfx::x11::XScreenNumberOfScreen(screen));
-  return gfx::x11::XGetSelectionOwner(display, gfx::x11::XInternAtom(display, name, False)) !=
-         None;
+  return gfx::x11::XGetSelectionOwner(display, gfx::x11::XInternAtom(display, name, False)) != None;
 }
 
 bool outside(int left, int top, int right, int bottom, int width, int height) {

@@ -34,6 +34,9 @@ under_wine() {
   # - the start without an X display, and the Debian install tree;
   # - a window unmapped by another X client, or hidden under a frame that one unmaps, which
   #   Windows has no form of (the minimised window, through openbox and mutter, stays in);
+  # - a window moved off the screen, a window manager that ends under a minimised window, and
+  #   -iconic under openbox: the X desktop's faults that the Linux build's poll of the X server
+  #   meets, where Wine's own window handling stands between the server and the program;
   # - the X11 properties on the first map, which are freeglut-on-X's: Wine names its own windows;
   # - the -geometry place as X has it, and the frame's corner that its gravity gives: Windows
   #   places a window by its frame's corner (e2e_windows/windows_geometry_test.cpp checks it so);
@@ -46,6 +49,7 @@ under_wine() {
   excluded+='|^NoDisplay\.|^install_tree$'
   excluded+='|HiddenWindow\.SleepsWhileHiddenAndDrawsOnceShown/(Unmapped|UnderUnmappedFrame)'
   excluded+='|^Options/Geometry\.|^Places/FirstMap\.|^Places/FrameCorner\.'
+  excluded+='|HiddenWindow\.RestsOffTheScreen|^Ways/ManagerEnds\.|^StartsIconic\.'
   excluded+='|ClosedStreams\.DrawAndQuitAsFromATerminal/WithoutAllThree'
   ctest --preset windows-e2e -E "$excluded" || failed+=("the end-to-end tests")
   report_failed
