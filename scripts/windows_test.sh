@@ -37,7 +37,8 @@ under_wine() {
   # - a window moved off the screen, a window manager that ends under a minimised window, and
   #   -iconic under openbox: the X desktop's faults that the Linux build's poll of the X server
   #   meets, where Wine's own window handling stands between the server and the program;
-  # - the X11 properties on the first map, which are freeglut-on-X's: Wine names its own windows;
+  # - the X11 properties on the first map, which are freeglut-on-X's: Wine names its own windows
+  #   (and a helper window preloaded into the Linux demo means nothing to cubedemo.exe);
   # - the -geometry place as X has it, and the frame's corner that its gravity gives: Windows
   #   places a window by its frame's corner (e2e_windows/windows_geometry_test.cpp checks it so);
   # - the start with all three standard descriptors closed: Wine's Unix side opens its own
@@ -48,7 +49,7 @@ under_wine() {
   local excluded='ExitStatus\.EachWayOfEndingGivesItsStatusAndExactOutput/(NoGlLibrary|MipmapBuildFails)'
   excluded+='|^NoDisplay\.|^install_tree$'
   excluded+='|HiddenWindow\.SleepsWhileHiddenAndDrawsOnceShown/(Unmapped|UnderUnmappedFrame)'
-  excluded+='|^Options/Geometry\.|^Places/FirstMap\.|^Places/FrameCorner\.'
+  excluded+='|^Options/Geometry\.|^Places/FirstMap\.|^FirstMap\.|^Places/FrameCorner\.'
   excluded+='|HiddenWindow\.RestsOffTheScreen|^Ways/ManagerEnds\.|^StartsIconic\.'
   excluded+='|ClosedStreams\.DrawAndQuitAsFromATerminal/WithoutAllThree'
   ctest --preset windows-e2e -E "$excluded" || failed+=("the end-to-end tests")
