@@ -7,6 +7,7 @@
 #include "app/window_geometry.h"
 #ifdef CUBEDEMO_X11
 #include "app/window_identity.h"
+#include "app/x_connection.h"
 #endif
 #include "gfx/gl_api.h"
 #include "scene/scene_state.h"
@@ -36,6 +37,9 @@ void createWindow(int* argc, char** argv, const char* title) {
   // Before glutInit, so that a size given with -geometry replaces it.
   gfx::glutInitWindowSize(scene.windowWidth, scene.windowHeight);
   gfx::glutInit(argc, argv);
+#ifdef CUBEDEMO_X11
+  endOnBrokenConnection();
+#endif
   if (geometry.hasX && geometry.hasY) {
     const WindowPlacement placement =
         placeWindow(geometry, scene.windowWidth, scene.windowHeight,

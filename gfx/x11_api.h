@@ -28,7 +28,7 @@
   X(X11, XSetWMNormalHints)      \
   X(X11, XGetWMHints)            \
   X(X11, XPutBackEvent)          \
-  X(X11, XSetIOErrorExitHandler) \
+  X(X11, XSetIOErrorHandler)     \
   X(X11, XFree)
 // clang-format on
 

@@ -31,7 +31,8 @@ under_wine() {
   # Left out, as they mean nothing on Windows or differ by design:
   # - the stand-in libGL and libGLU found through LD_LIBRARY_PATH, which Wine's own opengl32
   #   would meet (e2e_windows/ has the Windows forms: freeglut.dll missing, glu32.dll failing);
-  # - the start without an X display, and the Debian install tree;
+  # - the start without an X display, the X server's end under the running program (which
+  #   Wine's own processes meet first), and the Debian install tree;
   # - a window unmapped by another X client, or hidden under a frame that one unmaps, which
   #   Windows has no form of (the minimised window, through openbox and mutter, stays in);
   # - a window moved off the screen, a window manager that ends under a minimised window, and
@@ -47,7 +48,7 @@ under_wine() {
   # Wine keeps one foreground window for the whole prefix, where each test's display has its
   # own, so the tests that type into a window run one at a time.
   local excluded='ExitStatus\.EachWayOfEndingGivesItsStatusAndExactOutput/(NoGlLibrary|MipmapBuildFails)'
-  excluded+='|^NoDisplay\.|^install_tree$'
+  excluded+='|^NoDisplay\.|^ServerGone\.|^install_tree$'
   excluded+='|HiddenWindow\.SleepsWhileHiddenAndDrawsOnceShown/(Unmapped|UnderUnmappedFrame)'
   excluded+='|^Options/Geometry\.|^Places/FirstMap\.|^FirstMap\.|^Places/FrameCorner\.'
   excluded+='|HiddenWindow\.RestsOffTheScreen|^Ways/ManagerEnds\.|^StartsIconic\.'
