@@ -4,7 +4,7 @@
 #ifdef CUBEDEMO_X11
 // Xlib's own two types, declared as it declares them, without its macros, which would break
 // the headers included after this one.
-using Display = struct _XDisplay;
+using Display = struct _XDisplay;  // NOLINT(bugprone-reserved-identifier): Xlib's name
 using Window = unsigned long;
 #endif
 
