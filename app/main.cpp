@@ -14,8 +14,9 @@
 int main(int argc, char** argv) {
   // The idle callback draws too, continuously whenever no events are pending; the window
   // status stops that while the window is hidden.
-  openWindow(&argc, argv, kTitle,
-             {displayFrame, displayFrame, onReshape, onKey, onSpecialKey, onWindowStatus});
+  openWindow(
+      &argc, argv, kTitle,
+      {displayFrame, displayFrame, onReshape, onKey, onSpecialKey, onWindowStatus, onWindowClose});
 
   std::printf("\n%s\n\n", kTitle);
   std::printf("Use arrow keys to rotate, 'R' to reverse, 'S' to stop.\n");

@@ -84,6 +84,11 @@ void openWindow(int* argc, char** argv, const char* title, const WindowCallbacks
   if (callbacks.windowStatus != nullptr) {
     gfx::glutWindowStatusFunc(callbacks.windowStatus);
   }
+#ifdef CUBEDEMO_X11
+  if (callbacks.close != nullptr) {
+    gfx::glutCloseFunc(callbacks.close);
+  }
+#endif
   initGraphics(scene.windowWidth, scene.windowHeight);
 }
 

@@ -65,13 +65,6 @@ void poll(int /*unused*/) {
     schedulePoll();
   }
 }
-
-// A quit key or the window manager's close destroys the window: no poll asks after it then,
-// which the server would answer with an error.
-void stopWatching() {
-  watchedDisplay = nullptr;
-  watchedWindow = 0;
-}
 #endif
 
 }  // namespace
@@ -88,11 +81,17 @@ void onWindowStatus(int state) {
   rest(glutHidden || desktopHidden);
 }
 
+void onWindowClose() {
+#ifdef CUBEDEMO_X11
+  watchedDisplay = nullptr;
+  watchedWindow = 0;
+#endif
+}
+
 #ifdef CUBEDEMO_X11
 void watchDesktop(Display* display, Window window) {
   watchedDisplay = display;
   watchedWindow = window;
-  gfx::glutCloseFunc(stopWatching);
   schedulePoll();
 }
 #endif

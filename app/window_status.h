@@ -15,11 +15,16 @@ using Window = unsigned long;
 // above it or in a preview, and the server's report of covering cannot tell.
 void onWindowStatus(int state);
 
+// The GLUT close callback, as a quit key or the window manager's close destroys the window: no
+// poll asks after it then, which the server would answer with an error. Nothing to stop where
+// there is no poll.
+void onWindowClose();
+
 #ifdef CUBEDEMO_X11
 // The second signal, the desktop's own (app/window_visibility.h), polled: a window manager that
 // hides the window without unmapping it, or a window opened iconic, of which GLUT reports
-// nothing. Called as the window is first mapped, inside glutCreateWindow, while it is GLUT's
-// current window: from then on a coarse timer asks the server, until the window is destroyed.
+// nothing. Called as the window is first mapped, inside glutCreateWindow: from then on a coarse
+// timer asks the server, until the window is destroyed.
 // The window rests while either signal says hidden.
 void watchDesktop(Display* display, Window window);
 #endif
