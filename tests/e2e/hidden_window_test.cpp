@@ -115,12 +115,12 @@ TEST(HiddenWindow, RestsOffTheScreenAndDrawsBackOnIt) {
   expectTurning(x, window);
   const Screen* const screen = DefaultScreenOfDisplay(x);
   // clang-format off
-  const Place kPlaces[] = {
+  const Place places[] = {
     {-2560, 0},                                      // dwm's
     {WidthOfScreen(screen), HeightOfScreen(screen)}, // just past the bottom-right corner
   };
   // clang-format on
-  for (const Place& place : kPlaces) {
+  for (const Place& place : places) {
     SCOPED_TRACE(testing::Message() << "at " << place.x << ", " << place.y);
     move(x, window, place.x, place.y);
     ASSERT_TRUE(waitForWindow(
