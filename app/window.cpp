@@ -7,7 +7,7 @@
 #include "app/window_geometry.h"
 #ifdef CUBEDEMO_X11
 #include "app/window_identity.h"
-#include "app/window_visibility.h"
+#include "app/x_connection.h"
 #endif
 #include "gfx/gl_api.h"
 #include "scene/scene_state.h"
@@ -37,6 +37,9 @@ void createWindow(int* argc, char** argv, const char* title) {
   // Before glutInit, so that a size given with -geometry replaces it.
   gfx::glutInitWindowSize(scene.windowWidth, scene.windowHeight);
   gfx::glutInit(argc, argv);
+#ifdef CUBEDEMO_X11
+  endOnBrokenConnection();
+#endif
   if (geometry.hasX && geometry.hasY) {
     const WindowPlacement placement =
         placeWindow(geometry, scene.windowWidth, scene.windowHeight,
@@ -54,9 +57,6 @@ void createWindow(int* argc, char** argv, const char* title) {
   setWindowGravity(geometry);
 #endif
   scene.windowId = gfx::glutCreateWindow(title);
-#ifdef CUBEDEMO_X11
-  gfx::glutCloseFunc(stopWatchingWindowVisibility);
-#endif
   scene.windowWidth = gfx::glutGet(GLUT_WINDOW_WIDTH);
   scene.windowHeight = gfx::glutGet(GLUT_WINDOW_HEIGHT);
 }
@@ -84,6 +84,11 @@ void openWindow(int* argc, char** argv, const char* title, const WindowCallbacks
   if (callbacks.windowStatus != nullptr) {
     gfx::glutWindowStatusFunc(callbacks.windowStatus);
   }
+#ifdef CUBEDEMO_X11
+  if (callbacks.close != nullptr) {
+    gfx::glutCloseFunc(callbacks.close);
+  }
+#endif
   initGraphics(scene.windowWidth, scene.windowHeight);
 }
 

@@ -11,6 +11,7 @@ struct WindowCallbacks {
   void (*keyboard)(unsigned char key, int x, int y) = nullptr;
   void (*special)(int key, int x, int y) = nullptr;
   void (*windowStatus)(int state) = nullptr;
+  void (*close)() = nullptr;  // as the window is destroyed; on X11 only, where a poll watches it
 };
 
 // Starts GLUT, creates the window and stores its identifier in scene.windowId, registers the

@@ -39,9 +39,12 @@ bool readOffset(const char*& text, int& offset, bool& fromFarEdge) {
   return true;
 }
 
-// A side as GLUT stores it, in an int, if that is positive; otherwise the default.
+// A side as GLUT stores it, in an int, if that is positive and the X server would not see it as
+// 0; otherwise the default. The protocol carries a side in 16 bits, so one that is a multiple
+// of 65536 arrives as 0, which the server refuses.
 int usableSide(bool given, unsigned side, int fallback) {
-  return given && side >= 1 && side <= INT_MAX ? static_cast<int>(side) : fallback;
+  return given && side >= 1 && side <= INT_MAX && side % 65536u != 0 ? static_cast<int>(side)
+                                                                     : fallback;
 }
 
 // The place of a window's near edge from an offset counted from the far edge, wrapping as an

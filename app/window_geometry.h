@@ -23,8 +23,9 @@ struct Geometry {
 Geometry parseGeometry(const char* text);
 
 // The size of the complete form: each side as GLUT stores it, in an int, where that is given
-// and positive, and the default otherwise. GLUT itself would start the window at a side that
-// it did not read or that is 0 or less, which the X server refuses.
+// and positive and not a multiple of 65536 (which the X protocol's 16 bits carry as 0), and the
+// default otherwise. GLUT itself would start the window at a side that it did not read or that
+// is 0 or less, which the X server refuses.
 struct WindowSize {
   int width, height;  // pixels, each at least 1
 };

@@ -49,6 +49,16 @@ void setWindowGravity(const Geometry& geometry) {
   }
 }
 
+bool hasWindowTitle(Display* display, Window window) {
+  char* name = nullptr;
+  if (gfx::x11::XFetchName(display, window, &name) == 0 || name == nullptr) {
+    return false;
+  }
+  const bool same = std::strcmp(name, windowTitle) == 0;
+  gfx::x11::XFree(name);
+  return same;
+}
+
 void setWindowIdentity(Display* display, Window window) {
   const auto atom = [display](const char* name) {
     return gfx::x11::XInternAtom(display, name, False);

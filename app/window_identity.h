@@ -16,5 +16,9 @@ void setWindowTitle(const char* title);
 // "+x-y".
 void setWindowGravity(const Geometry& geometry);
 
+// Whether the window carries the title given to setWindowTitle, as freeglut names its window
+// before the map.
+bool hasWindowTitle(Display* display, Window window);
+
 // Puts the identity and the gravity on the window; called before it is first mapped.
 void setWindowIdentity(Display* display, Window window);

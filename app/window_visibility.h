@@ -1,22 +1,14 @@
 // Whether the desktop lets the demo's window be seen, asked of the X server. Some window
-// managers hide a window without unmapping it (mutter keeps a minimised one viewable), so
-// GLUT's window status alone cannot tell.
+// managers hide a window without unmapping it (mutter keeps a minimised one viewable, dwm moves
+// it off the screen), so GLUT's window status alone cannot tell. A query only: the window
+// status (app/window_status.h) polls it.
 #pragma once
 
 #include <X11/Xlib.h>
 
-// Called before the window's first map: from then on a coarse timer asks the server whether
-// the window is hidden and reports it to onDesktopVisibility (app/window_status.h).
-void watchWindowVisibility(Display* display, Window window);
-
-// Called as the window is destroyed, by a quit key or the window manager's close (GLUT's close
-// callback): no poll asks after the window then, which the server would answer with an error.
-void stopWatchingWindowVisibility();
-
-// Stops the polls or starts them again: while GLUT reports the window hidden, it also reports
-// when it shows again, and a poll would find nothing new.
-void pollDesktopVisibility(bool on);
-
-// The window cannot be seen: iconic in WM_STATE, _NET_WM_STATE_HIDDEN, or not viewable (the
-// window manager unmapped a frame above it). False while no window is watched.
-bool desktopHidesWindow();
+// The window cannot be seen: not viewable (unmapped, or under an unmapped frame), wholly
+// outside the root window, or, while a window manager runs, iconic in WM_STATE or
+// _NET_WM_STATE_HIDDEN. A window manager that has ended leaves those on the window, and the
+// server maps the window again at the root, so they count only while one holds the screen's
+// WM_S<n> selection. In doubt, when a call fails, the window counts as seen.
+bool desktopHidesWindow(Display* display, Window window);

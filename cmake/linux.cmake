@@ -21,9 +21,11 @@ target_compile_definitions(cubedemo_core PUBLIC CUBEDEMO_X11)
 include(cmake/window_icon.cmake)
 target_link_libraries(cubedemo_core PRIVATE cubedemo_window_icon)
 
-# The demo's own XMapWindow, which puts the window's properties in place before freeglut's map
-# (app/x_map_hook.cpp, main_linux): only the demo has it, exported so that libglut binds to it.
-target_link_options(cubedemo PRIVATE "LINKER:--export-dynamic-symbol=XMapWindow")
+# The demo's own XMapWindow and XMapRaised, which put the window's properties in place before
+# freeglut's map (app/x_map_hook.cpp, main_linux): only the demo has them, exported so that
+# libglut binds to them.
+target_link_options(cubedemo PRIVATE "LINKER:--export-dynamic-symbol=XMapWindow"
+                    "LINKER:--export-dynamic-symbol=XMapRaised")
 
 # Install rules, and the Debian package built from them.
 add_subdirectory(packaging)

@@ -42,7 +42,7 @@ enum class GfxLibrary : std::uint8_t { GL, GLU, GLUT };
 #endif
 
 // On X11 the program also watches whether the desktop lets its window be seen, by a timer,
-// until the window closes (app/window_visibility.cpp).
+// until the window closes (app/window_status.cpp).
 #ifdef CUBEDEMO_X11
 #define GFX_X11_GLUT_SYMBOLS(X) X(GLUT, glutTimerFunc) X(GLUT, glutCloseFunc)
 #else

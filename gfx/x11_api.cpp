@@ -5,7 +5,8 @@
 namespace gfx::x11 {
 
 // Resolved from libX11's own handle, never the process's global scope: the program defines an
-// XMapWindow of its own (app/x_map_hook.cpp), and this table holds the real one.
+// XMapWindow and an XMapRaised of its own (app/x_map_hook.cpp), and this table holds the real
+// ones.
 GFX_X11_SYMBOLS(GFX_DEFINE_RESOLVED)
 
 }  // namespace gfx::x11

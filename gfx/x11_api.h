@@ -12,14 +12,23 @@
 // system header, so a mismatch cannot compile.
 // clang-format off
 #define GFX_X11_SYMBOLS(X)      \
-  X(X11, XMapWindow)            \
-  X(X11, XInternAtom)           \
-  X(X11, XChangeProperty)       \
-  X(X11, XGetWindowProperty)    \
-  X(X11, XGetWindowAttributes)  \
-  X(X11, XAllocSizeHints)       \
-  X(X11, XGetWMNormalHints)     \
-  X(X11, XSetWMNormalHints)     \
+  X(X11, XMapWindow)             \
+  X(X11, XMapRaised)             \
+  X(X11, XInternAtom)            \
+  X(X11, XChangeProperty)        \
+  X(X11, XGetWindowProperty)     \
+  X(X11, XFetchName)             \
+  X(X11, XGetWindowAttributes)   \
+  X(X11, XTranslateCoordinates)  \
+  X(X11, XGetGeometry)           \
+  X(X11, XScreenNumberOfScreen)  \
+  X(X11, XGetSelectionOwner)     \
+  X(X11, XAllocSizeHints)        \
+  X(X11, XGetWMNormalHints)      \
+  X(X11, XSetWMNormalHints)      \
+  X(X11, XGetWMHints)            \
+  X(X11, XPutBackEvent)          \
+  X(X11, XSetIOErrorHandler)     \
   X(X11, XFree)
 // clang-format on
 

@@ -8,7 +8,10 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <functional>
+#include <csignal>
+#include <sstream>
+
+#include "tests/support/report.h"
 
 namespace e2e {
 namespace {
@@ -89,18 +92,39 @@ Window parentOf(Display* display, Window window) {
   return parent;
 }
 
+// The window managers, a row each.
+struct ManagerRow {
+  Desktop desktop;
+  const char* name;
+  void (WindowManager::*start)(const VirtualDisplay&);
+};
+constexpr ManagerRow kManagers[] = {
+    {Desktop::Openbox, "openbox", &WindowManager::startOpenbox},
+    {Desktop::Mutter, "mutter", &WindowManager::startMutter},
+};
+
+const ManagerRow* managerOf(Desktop desktop) {
+  for (const ManagerRow& row : kManagers) {
+    if (row.desktop == desktop) {
+      return &row;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
-WindowManager::WindowManager(const VirtualDisplay& display, Manager manager) {
-  if (manager == Manager::Openbox) {
-    startOpenbox(display);
-  } else {
-    startMutter(display);
+WindowManager::WindowManager(const VirtualDisplay& display, Desktop desktop) {
+  const ManagerRow* const row = managerOf(desktop);
+  if (row == nullptr) {
+    ADD_FAILURE() << "a bare X server has no window manager to start";
+    return;
   }
+  (this->*row->start)(display);
   if (manager_ == nullptr || display.x() == nullptr) {
     return;
   }
-  const char* const name = manager == Manager::Openbox ? "openbox" : "mutter";
+  const char* const name = row->name;
   // The tick only notices the window manager ending before it got so far.
   bool ended = false;
   const bool ready = untilRootChangesTo(display.x(), kHangBound, Duration{200}, [&] {
@@ -159,6 +183,12 @@ void WindowManager::startMutter(const VirtualDisplay& display) {
   launch.out = launch.err = support::kDevNull;
   launch.endSignal = SIGTERM;
   manager_ = std::make_unique<support::ChildProcess>(launch);
+}
+
+void WindowManager::end(int signal) {
+  if (manager_ != nullptr) {
+    manager_->stop(signal);
+  }
 }
 
 WindowManager::~WindowManager() {
@@ -253,13 +283,74 @@ int wmState(Display* display, Window window) {
   return state;
 }
 
-bool waitForMapState(Display* display, Window window, int state, Duration timeout) {
-  return waitUntil(
+std::string describeWindow(Display* display, Window window) {
+  std::ostringstream text;
+  const int state = wmState(display, window);
+  text << "WM_STATE "
+       << (state == NormalState      ? "Normal"
+           : state == IconicState    ? "Iconic"
+           : state == WithdrawnState ? "Withdrawn"
+           : state == -1             ? "none"
+                                     : std::to_string(state))
+       << ", _NET_WM_STATE [";
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_STATE", False), 0, 64,
+                         False, XA_ATOM, &type, &format, &count, &after, &data) == Success &&
+      data != nullptr) {
+    const auto* atoms = reinterpret_cast<const unsigned long*>(data);
+    for (unsigned long i = 0; format == 32 && i < count; ++i) {
+      char* name = XGetAtomName(display, atoms[i]);
+      text << (i > 0 ? " " : "") << (name != nullptr ? name : "?");
+      XFree(name);
+    }
+    XFree(data);
+  }
+  XWindowAttributes attributes;
+  const char* const mapStates[] = {"IsUnmapped", "IsUnviewable", "IsViewable"};
+  text << "], map state "
+       << (XGetWindowAttributes(display, window, &attributes) != 0 && attributes.map_state >= 0 &&
+                   attributes.map_state <= IsViewable
+               ? mapStates[attributes.map_state]
+               : "unknown");
+  const Box frame = frameBox(display, window);
+  text << ", frame (" << frame.left << ", " << frame.top << ")-(" << frame.right << ", "
+       << frame.bottom << ")";
+  return text.str();
+}
+
+bool waitForWindow(Display* display, Window window, const std::function<bool()>& holds,
+                   const std::string& what, Duration timeout, const char* file, int line) {
+  if (waitUntil(holds, timeout, what, file, line)) {
+    return true;
+  }
+  support::reportFailure(file, line, "the window then: " + describeWindow(display, window));
+  return false;
+}
+
+bool waitForMapState(Display* display, Window window, int state, Duration timeout, const char* file,
+                     int line) {
+  return waitForWindow(
+      display, window,
       [&] {
         XWindowAttributes attributes;
         return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == state;
       },
-      timeout, "map state " + std::to_string(state));
+      "map state " + std::to_string(state), timeout, file, line);
+}
+
+void move(Display* display, Window window, int x, int y) {
+  XMoveWindow(display, window, x, y);
+  XSync(display, False);
+}
+
+void closeByManager(Display* display, Window window) {
+  // The window manager carries it out with WM_DELETE_WINDOW to the program.
+  sendClientMessage(display, DefaultRootWindow(display),
+                    SubstructureRedirectMask | SubstructureNotifyMask, window, "_NET_CLOSE_WINDOW",
+                    CurrentTime);
 }
 
 Place screenPlace(Display* display, Window window) {

@@ -2,6 +2,8 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <ostream>
 #include <string>
 
@@ -69,6 +71,24 @@ TEST_P(ExitStatus, EachWayOfEndingGivesItsStatusAndExactOutput) {
 
 INSTANTIATE_TEST_SUITE_P(Endings, ExitStatus, testing::ValuesIn(kExitCases),
                          [](const auto& instance) { return std::string(instance.param.name); });
+
+// The X server goes away under the running demo: Xlib's one line and its status, 1, and no
+// word from the GL driver, which freeglut's exit handler would lead into the dead display. The
+// server is the test's alone: a connection of the test's own would break with it.
+TEST(ServerGone, EndsWithXlibsOneLine) {
+  auto server = std::make_unique<support::PrivateDisplay>();
+  ASSERT_FALSE(server->name().empty());
+  DemoOptions options;
+  options.display = server->name();
+  DemoProcess demo(options);
+  ASSERT_TRUE(demo.waitForStdout(kBanner));
+  server.reset();  // stopped
+  EXPECT_EQ(demo.waitForExit(), 1);
+  EXPECT_EQ(demo.out(), kBanner);
+  EXPECT_EQ(demo.err().rfind("X connection to " + options.display + " broken", 0), 0u)
+      << demo.err();
+  EXPECT_EQ(std::count(demo.err().begin(), demo.err().end(), '\n'), 1) << demo.err();
+}
 
 }  // namespace
 }  // namespace e2e

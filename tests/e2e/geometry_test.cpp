@@ -71,6 +71,8 @@ const GeometryCase kGeometryCases[] = {
   {"CapitalXWithPlace",        "X300+10+20",    {300, 300}, false, false, false, {0,   0  }},
   {"WidthWrapsToZero",         "4294967296x5",  {300, 5},   false, false, false, {0,   0  }},
   {"WidthNegativeAsInt",       "2147483648x5",  {300, 5},   false, false, false, {0,   0  }},
+  {"WidthOf65536",             "65536x300",     {300, 300}, false, false, false, {0,   0  }},
+  {"HeightOf131072",           "300x131072",    {300, 300}, false, false, false, {0,   0  }},
   {"NegativePlace",            "+-5+-5",        {300, 300}, true,  false, false, {-5,  -5 }},
   {"PastTheLeftEdge",          "-1200+0",       {300, 300}, true,  true,  false, {1200, 0 }},
   {"WiderThanTheScreen",       "2000x0-0-0",    {2000, 300}, true, true,  true,  {0,   0  }},

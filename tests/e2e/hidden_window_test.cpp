@@ -1,10 +1,13 @@
 // A hidden window costs next to no processor time, and drawing starts again once it shows:
-// unmapped and mapped directly, hidden under an unmapped frame, and iconified and restored by
-// real window managers, openbox, which unmaps an iconified window, and mutter, which keeps it
-// mapped and viewable and says so only in WM_STATE and _NET_WM_STATE.
+// unmapped and mapped directly, hidden under an unmapped frame, moved off the screen, and
+// iconified and restored by real window managers, openbox, which unmaps an iconified window,
+// and mutter, which keeps it mapped and viewable and says so only in WM_STATE and
+// _NET_WM_STATE. A window manager that ends leaves those on the window, which the server maps
+// again, and a window opened iconic is never mapped until it is restored.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <thread>
 
 #include "tests/e2e/cpu_time.h"
@@ -77,11 +80,13 @@ TEST_P(HiddenWindow, SleepsWhileHiddenAndDrawsOnceShown) {
     SCOPED_TRACE(testing::Message()
                  << "hidden for the " << (round == 0 ? "first" : "second") << " time");
     c.hide(x, window);
-    ASSERT_TRUE(waitUntil([&] { return c.hidden(x, window); }, kPatience, "hidden"));
+    ASSERT_TRUE(waitForWindow(
+        x, window, [&] { return c.hidden(x, window); }, "hidden"));
     expectSleeping(demo.process().pid());
     c.show(x, window);
     ASSERT_TRUE(waitForMapState(x, window, IsViewable));
-    ASSERT_TRUE(waitUntil([&] { return !iconic(x, window); }, kPatience, "shown"));
+    ASSERT_TRUE(waitForWindow(
+        x, window, [&] { return !iconic(x, window); }, "shown"));
     expectTurning(x, window);
   }
 
@@ -99,6 +104,124 @@ INSTANTIATE_TEST_SUITE_P(
                     HideCase{"Iconified", Desktop::Openbox, iconify, restore, iconic},
                     HideCase{"IconifiedUnderMutter", Desktop::Mutter, iconify, restore, iconic}),
     [](const auto& instance) { return std::string(instance.param.name); });
+
+// Wholly outside the root window, as dwm hides the windows of another tag (x = -2560), the
+// window is mapped and viewable, and nobody sees it.
+TEST(HiddenWindow, RestsOffTheScreenAndDrawsBackOnIt) {
+  RunningDemo demo;
+  ASSERT_TRUE(demo.awaitWindow());
+  Display* const x = demo.x();
+  const Window window = demo.window();
+  expectTurning(x, window);
+  const Screen* const screen = DefaultScreenOfDisplay(x);
+  // clang-format off
+  const Place places[] = {
+    {-2560, 0},                                      // dwm's
+    {WidthOfScreen(screen), HeightOfScreen(screen)}, // just past the bottom-right corner
+  };
+  // clang-format on
+  for (const Place& place : places) {
+    SCOPED_TRACE(testing::Message() << "at " << place.x << ", " << place.y);
+    move(x, window, place.x, place.y);
+    ASSERT_TRUE(waitForWindow(
+        x, window, [&] { return screenPlace(x, window) == place; }, "the window moved"));
+    expectSleeping(demo.process().pid());
+    move(x, window, 0, 0);
+    expectTurning(x, window);
+  }
+  demo.press(XK_q);
+  EXPECT_EQ(demo.process().waitForExit(), 1);
+  EXPECT_EQ(demo.process().out(), kBanner);
+}
+
+struct EndCase {
+  const char* name;
+  Desktop desktop;
+  int signal;  // how the window manager ends
+};
+
+void PrintTo(const EndCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ManagerEnds : public testing::TestWithParam<EndCase> {};
+
+// The server maps a minimised window again, at the root, once its window manager has gone,
+// WM_STATE Iconic and _NET_WM_STATE_HIDDEN still on it: the demo draws again, and rests again
+// once a new window manager has taken over and minimised it.
+TEST_P(ManagerEnds, DrawsOnceItsManagerEndsAndFollowsTheNext) {
+  const EndCase& c = GetParam();
+  RunningDemo demo({}, c.desktop);
+  ASSERT_TRUE(demo.awaitWindow());
+  Display* const x = demo.x();
+  const Window window = demo.window();
+  iconify(x, window);
+  ASSERT_TRUE(waitForWindow(
+      x, window, [&] { return iconic(x, window); }, "iconic"));
+  expectSleeping(demo.process().pid());
+
+  demo.manager()->end(c.signal);
+  ASSERT_TRUE(waitForMapState(x, window, IsViewable));
+  expectTurning(x, window);
+
+  WindowManager next(demo.display(), c.desktop);
+  ASSERT_EQ(findManagedWindow(x, kTitle), window);
+  iconify(x, window);
+  ASSERT_TRUE(waitForWindow(
+      x, window, [&] { return iconic(x, window); }, "iconic again"));
+  expectSleeping(demo.process().pid());
+  restore(x, window);
+  ASSERT_TRUE(waitForMapState(x, window, IsViewable));
+  expectTurning(x, window);
+
+  demo.press(XK_q);
+  EXPECT_EQ(demo.process().waitForExit(), 1);
+  EXPECT_EQ(demo.process().out(), kBanner);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ManagerEnds,
+                         testing::Values(EndCase{"OpenboxTerminated", Desktop::Openbox, SIGTERM},
+                                         EndCase{"OpenboxKilled", Desktop::Openbox, SIGKILL},
+                                         EndCase{"MutterKilled", Desktop::Mutter, SIGKILL}),
+                         [](const auto& instance) { return std::string(instance.param.name); });
+
+DemoOptions iconicStart() {
+  DemoOptions options;
+  options.args = {"-iconic"};
+  return options;
+}
+
+// -iconic under openbox: the window opens iconic, never mapped, and the demo goes on to its
+// banner and rests.
+class StartsIconic : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(demo_.awaitWindow(false));
+    EXPECT_EQ(wmState(x(), window()), IconicState) << describeWindow(x(), window());
+    EXPECT_TRUE(mapStateIs<IsUnmapped>(x(), window())) << describeWindow(x(), window());
+  }
+  Display* x() const { return demo_.x(); }
+  Window window() const { return demo_.window(); }
+
+  RunningDemo demo_{iconicStart(), Desktop::Openbox};
+};
+
+TEST_F(StartsIconic, RestsUntilRestored) {
+  expectSleeping(demo_.process().pid());
+  restore(x(), window());
+  ASSERT_TRUE(waitForMapState(x(), window(), IsViewable));
+  expectTurning(x(), window());
+  demo_.press(XK_q);
+  EXPECT_EQ(demo_.process().waitForExit(), 1);
+  EXPECT_EQ(demo_.process().out(), kBanner);
+}
+
+TEST_F(StartsIconic, EndsOnTheManagersCloseWhileIconic) {
+  closeByManager(x(), window());
+  EXPECT_EQ(demo_.process().waitForExit(), 1);
+  EXPECT_EQ(demo_.process().out(), kBanner);
+  EXPECT_EQ(demo_.process().err(), "");
+}
 
 }  // namespace
 }  // namespace e2e

@@ -1,6 +1,8 @@
 // Polling window grabs for changes.
 #include "tests/e2e/picture_changes.h"
 
+#include "tests/e2e/desktop.h"
+
 namespace e2e {
 
 Rect framePanel(const Image& image) {
@@ -19,12 +21,13 @@ Image afterThreeChanges(Display* display, Window window, Rect (*region)(const Im
   Image previous = grabWindow(display, window);
   for (int change = 0; change < 3; ++change) {
     Image next{};
-    if (!waitUntil(
+    if (!waitForWindow(
+            display, window,
             [&] {
               next = grabWindow(display, window);
               return differingPixels(previous, next, region(next)) != 0;
             },
-            kPatience, "the picture to change")) {
+            "the picture to change")) {
       return next;
     }
     previous = next;

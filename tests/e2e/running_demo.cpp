@@ -15,15 +15,7 @@ DemoOptions onDisplay(DemoOptions options, const VirtualDisplay& display) {
 }
 
 std::unique_ptr<WindowManager> startManager(Desktop desktop, const VirtualDisplay& display) {
-  switch (desktop) {
-    case Desktop::Openbox:
-      return std::make_unique<WindowManager>(display, Manager::Openbox);
-    case Desktop::Mutter:
-      return std::make_unique<WindowManager>(display, Manager::Mutter);
-    case Desktop::Bare:
-      break;
-  }
-  return nullptr;
+  return desktop == Desktop::Bare ? nullptr : std::make_unique<WindowManager>(display, desktop);
 }
 
 }  // namespace
@@ -42,10 +34,10 @@ RunningDemo::RunningDemo(std::unique_ptr<VirtualDisplay> own, const VirtualDispl
       stdoutClosed_(std::count(options.closed.begin(), options.closed.end(), STDOUT_FILENO) > 0),
       process_(onDisplay(std::move(options), *display_)) {}
 
-bool RunningDemo::awaitWindow() {
+bool RunningDemo::awaitWindow(bool viewable) {
   if (manager_ != nullptr) {
     window_ = findManagedWindow(x(), kTitle);  // awaited by its events: only a hang times out
-    if (window_ == 0 || !waitForMapState(x(), window_, IsViewable)) {
+    if (window_ == 0 || (viewable && !waitForMapState(x(), window_, IsViewable))) {
       ADD_FAILURE() << "no viewable window under the window manager";
       return false;
     }

@@ -17,10 +17,6 @@
 
 namespace e2e {
 
-// Where the demo's window lives: on a bare X server, or under a real window manager (openbox, or
-// GNOME's mutter), which starts before the demo and whose client list the window is found in.
-enum class Desktop { Bare, Openbox, Mutter };
-
 class RunningDemo {
  public:
   // Starts the demo on a private display of its own, or on `display`, which several starts in
@@ -28,15 +24,17 @@ class RunningDemo {
   explicit RunningDemo(DemoOptions options = {}, Desktop desktop = Desktop::Bare);
   RunningDemo(const VirtualDisplay& display, DemoOptions options);
 
-  // Waits for the window (under a window manager, until it is viewable too), and for the banner,
+  // Waits for the window (under a window manager, in whose client list it is found, until it is
+  // viewable too unless `viewable` is false, as for a window opened iconic), and for the banner,
   // which the demo writes just before its event loop, unless it started without stdout. False,
   // with the failure reported, if either does not come.
-  bool awaitWindow();
+  bool awaitWindow(bool viewable = true);
 
   Display* x() const { return display_->x(); }
   const VirtualDisplay& display() const { return *display_; }
   Window window() const { return window_; }
   DemoProcess& process() { return process_; }
+  WindowManager* manager() const { return manager_.get(); }  // null on a bare X server
 
   // Types one key into the window through XTest (x_input.h).
   void press(KeySym key) const { pressKey(x(), window_, key); }

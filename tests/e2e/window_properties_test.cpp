@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,44 @@ TEST_P(FirstMap, CarriesTheIdentityAndGravityBeforeTheMap) {
   XMapWindow(redirecting, window);
   XSync(redirecting, False);
   ASSERT_TRUE(waitForMapState(display.x(), window, IsViewable));
+  ASSERT_TRUE(demo.awaitWindow());
+  demo.press(XK_q);
+  EXPECT_EQ(demo.process().waitForExit(), 1);
+  EXPECT_EQ(demo.process().out(), kBanner);
+  EXPECT_EQ(demo.process().err(), "");
+  XCloseDisplay(redirecting);
+}
+
+// A libglut that maps a helper window before its own: the helper is left as it is, and GLUT's
+// window, the one with the program's title, carries the identity and is watched.
+TEST(FirstMap, LeavesAHelperWindowMappedFirstAlone) {
+  VirtualDisplay display;
+  Display* const redirecting = XOpenDisplay(display.name().c_str());
+  ASSERT_NE(redirecting, nullptr);
+  XSelectInput(redirecting, DefaultRootWindow(redirecting), SubstructureRedirectMask);
+  XSync(redirecting, False);
+  DemoOptions options;
+  const char* const preloaded = std::getenv("LD_PRELOAD");  // the sanitizer build's own
+  options.environment = {std::string("LD_PRELOAD=") + FIXTURE_HELPER_WINDOW +
+                         (preloaded != nullptr ? std::string(":") + preloaded : "")};
+  RunningDemo demo(display, options);
+
+  Atom type = None;
+  const Window helper = nextMapRequest(redirecting);
+  ASSERT_NE(helper, 0u);
+  EXPECT_EQ(windowTitle(redirecting, helper), "helper");
+  EXPECT_TRUE(property<char>(redirecting, helper, "WM_CLASS", &type).empty());
+  XMapWindow(redirecting, helper);
+
+  const Window window = nextMapRequest(redirecting);
+  ASSERT_NE(window, 0u);
+  EXPECT_EQ(windowTitle(redirecting, window), kTitle);
+  const std::vector<char> wmClass = property<char>(redirecting, window, "WM_CLASS", &type);
+  EXPECT_EQ(std::string(wmClass.begin(), wmClass.end()), std::string("cubedemo\0Cubedemo\0", 18));
+  XMapWindow(redirecting, window);
+  XSync(redirecting, False);
+  ASSERT_TRUE(waitForMapState(display.x(), window, IsViewable));
+
   ASSERT_TRUE(demo.awaitWindow());
   demo.press(XK_q);
   EXPECT_EQ(demo.process().waitForExit(), 1);

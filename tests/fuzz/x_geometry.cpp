@@ -58,7 +58,8 @@ std::string placementFault(const char* text) {
   for (const ScreenSize& screen : kScreens) {
     const WindowPlacement p = placeWindow(g, 300, 300, screen.width, screen.height);
     const auto side = [](bool given, unsigned value) {
-      return given && value >= 1 && value <= INT_MAX ? static_cast<int>(value) : 300;
+      return given && value >= 1 && value <= INT_MAX && value % 65536 != 0 ? static_cast<int>(value)
+                                                                           : 300;
     };
     const int width = side(g.hasWidth, g.width), height = side(g.hasHeight, g.height);
     const bool placed = g.hasX && g.hasY;

@@ -79,6 +79,9 @@ const PlaceCase kPlaceCases[] = {
   {"4294967296x1",   {300, 1,   false, 0,    0  }},  // X's numbers wrap: width 0
   {"2147483648x1",   {300, 1,   false, 0,    0  }},  // negative as GLUT's int
   {"2147483647x1",   {INT_MAX, 1, false, 0,  0  }},
+  {"65536x300",      {300, 300, false, 0,    0  }},  // the protocol's 16 bits carry it as 0
+  {"65535x131072-0-0", {65535, 300, true, -64255, 724}},
+  {"65537x1",        {65537, 1, false, 0,    0  }},  // not a multiple: the server sees 1
   {"+-5+-5",         {300, 300, true,  -5,   -5 }},  // negative places land too
   {"-1300+0",        {300, 300, true,  -320, 0  }},
   {"2000x0-0-0",     {2000, 300, true, -720, 724}},

@@ -1,0 +1,8 @@
+// The end of the process when its X connection breaks, as when the server goes away.
+#pragma once
+
+// Called once freeglut has opened the display (glutInit registers its exit handler there). From
+// then on a broken connection ends the process with Xlib's one line on standard error and its
+// status, 1, but without the exit handlers registered before: freeglut's closes the dead
+// display, into the GL driver, which adds a line of its own.
+void endOnBrokenConnection();

@@ -1,0 +1,92 @@
+// The cost of the desktop poll that the window status makes twenty times a second (the query of
+// app/window_visibility.h) on a shown window, the case of a demo that draws, against one bare
+// round trip to the X server (XSync). Its own window on its own connection; run it through
+// scripts/bench.sh visibility_poll.
+// Usage: visibility_poll_bench [ROUNDS] (default 11), each of 2000 polls and 2000 round trips.
+#include <X11/Xlib.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+#include <vector>
+
+#include "app/window_visibility.h"
+#include "bench/spread.h"
+
+namespace {
+
+constexpr int kDefaultRounds = 11;
+constexpr int kCalls = 2000;
+constexpr double kPollsPerSecond = 20;  // the window status's 50 ms
+
+double processorSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+struct Cost {
+  double wallMicroseconds, processorMicroseconds;  // a call, ours alone for the processor
+};
+
+template <typename Call>
+Cost timeCalls(Call call) {
+  const double processorBefore = processorSeconds();
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < kCalls; ++i) {
+    call();
+  }
+  const std::chrono::duration<double, std::micro> wall = std::chrono::steady_clock::now() - start;
+  return {wall.count() / kCalls, (processorSeconds() - processorBefore) * 1e6 / kCalls};
+}
+
+void print(const char* what, const std::vector<double>& values) {
+  const Spread s = spreadOf(values);
+  std::printf("  %-44s %8.1f  (%.1f to %.1f)\n", what, s.median, s.min, s.max);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int rounds = argc > 1 ? std::atoi(argv[1]) : kDefaultRounds;
+  Display* const display = XOpenDisplay(nullptr);
+  if (display == nullptr || rounds < 1) {
+    std::fprintf(stderr, "usage: visibility_poll_bench [ROUNDS], on an X display\n");
+    return 2;
+  }
+  const Window window =
+      XCreateSimpleWindow(display, DefaultRootWindow(display), 10, 10, 300, 300, 0, 0, 0);
+  XMapWindow(display, window);
+  XSync(display, False);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));  // mapped and viewable
+
+  std::vector<double> pollWall, pollProcessor, tripWall, tripProcessor, ratio;
+  int hidden = 0;
+  for (int round = 0; round < rounds; ++round) {
+    const Cost poll = timeCalls([&] { hidden += desktopHidesWindow(display, window) ? 1 : 0; });
+    const Cost trip = timeCalls([&] { XSync(display, False); });
+    pollWall.push_back(poll.wallMicroseconds);
+    pollProcessor.push_back(poll.processorMicroseconds);
+    tripWall.push_back(trip.wallMicroseconds);
+    tripProcessor.push_back(trip.processorMicroseconds);
+    ratio.push_back(poll.wallMicroseconds / trip.wallMicroseconds);
+  }
+  if (hidden != 0) {
+    std::fprintf(stderr, "the shown window was taken for hidden %d times\n", hidden);
+    return 1;
+  }
+  std::printf("%d rounds of %d calls each, median (range), microseconds a call:\n", rounds, kCalls);
+  print("poll of a shown window, wall", pollWall);
+  print("poll of a shown window, this process", pollProcessor);
+  print("one round trip (XSync), wall", tripWall);
+  print("one round trip (XSync), this process", tripProcessor);
+  std::printf("  %-44s %8.2f\n", "poll / round trip, wall", spreadOf(ratio).median);
+  // The wall time holds the server's share too: the poll waits on every answer.
+  std::printf("at %.0f polls a second, the poll's wall time is %.3f%% of a core\n", kPollsPerSecond,
+              spreadOf(pollWall).median * kPollsPerSecond / 1e4);
+  XCloseDisplay(display);
+  return 0;
+}
