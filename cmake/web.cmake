@@ -33,8 +33,9 @@ function(cubedemo_web_program target)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/gfx/glut_web.js)
 endfunction()
 # The demo's .wasm goes inside its .js, so that the page starts when opened as a file too,
-# where the browser fetches nothing.
-cubedemo_web_program(cubedemo -sSINGLE_FILE=1)
+# where the browser fetches nothing; and the program is a function, startCubedemo, that the
+# page calls again to start it again.
+cubedemo_web_program(cubedemo -sSINGLE_FILE=1 -sMODULARIZE=1 -sEXPORT_NAME=startCubedemo)
 configure_file(web/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)
 
 # The scripted frame session of the Linux and Windows frame tests, for the browser tests
