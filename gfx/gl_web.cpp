@@ -349,8 +349,8 @@ void makeProgram() {
     glEnableVertexAttribArray(index);
     // GL takes an offset into the bound buffer in the place of a pointer.
     // NOLINTNEXTLINE(performance-no-int-to-ptr)
-    glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offset));
+    const void* const pointer = reinterpret_cast<const void*>(offset);
+    glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(Vertex), pointer);
   };
   attribute(0, 4, offsetof(Vertex, position));
   attribute(1, 4, offsetof(Vertex, colour));

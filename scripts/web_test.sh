@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 . scripts/common.sh
 
 scripts/web_build.sh
-ensure_packages "${DEMO_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+ensure_packages "${DEMO_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${BROWSER_PACKAGES[@]}"
 puppeteer=$(puppeteer_core)
 cmake --preset default >/dev/null
 cmake --build --preset default --target frame_session private_display -j "$(nproc)" >/dev/null
