@@ -4,7 +4,7 @@ import { kTitle, openBrowser, openDemo, swapCount, waitForFrames } from './brows
 
 const browser = await openBrowser('llvmpipe');
 const page = await openDemo(browser);
-await page.setViewport({ width: 560, height: 540 });
+await page.setViewport({ width: 560, height: 780 });
 await page.focus('#canvas');
 for (const key of ['t', 'l', 'x']) await page.keyboard.press(key);
 await waitForFrames(page, (await swapCount(page)) + 30);
