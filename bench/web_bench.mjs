@@ -1,4 +1,4 @@
-// The web build's figures: the sizes of its .wasm and .js, raw and gzipped; the time from
+// The web build's figures: the size of its .js (the .wasm inside it), raw and gzipped; the time from
 // navigation to the first frame drawn (the median of 7 loads); and the frame rate of the demo's
 // page, at the display's refresh and with chromium's frame-rate limit off. On ANGLE over
 // llvmpipe, as the browser tests run. Run by scripts/bench.sh web.
@@ -13,9 +13,9 @@ import {
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-for (const file of ['cubedemo.wasm', 'cubedemo.js']) {
-  const bytes = readFileSync(join(kWebBuild, file));
-  console.log(`${file}: ${bytes.length} bytes, ${gzipSync(bytes, { level: 9 }).length} gzipped`);
+{
+  const bytes = readFileSync(join(kWebBuild, 'cubedemo.js'));
+  console.log(`cubedemo.js: ${bytes.length} bytes, ${gzipSync(bytes, { level: 9 }).length} gzipped`);
 }
 
 async function frameRate(browser) {

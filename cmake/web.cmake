@@ -32,7 +32,10 @@ function(cubedemo_web_program target)
     --js-library ${PROJECT_SOURCE_DIR}/gfx/glut_web.js -sENVIRONMENT=web -sEXIT_RUNTIME=1 ${ARGN})
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/gfx/glut_web.js)
 endfunction()
-cubedemo_web_program(cubedemo)
+# The demo's .wasm goes inside its .js, so that the page starts when opened as a file too,
+# where the browser fetches nothing; and the program is a function, startCubedemo, that the
+# page calls again to start it again.
+cubedemo_web_program(cubedemo -sSINGLE_FILE=1 -sMODULARIZE=1 -sEXPORT_NAME=startCubedemo)
 configure_file(web/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)
 
 # The scripted frame session of the Linux and Windows frame tests, for the browser tests
@@ -44,12 +47,14 @@ if(CUBEDEMO_TESTS)
   configure_file(tests/web/frames.html ${CMAKE_BINARY_DIR}/frames.html COPYONLY)
 endif()
 
-# The zip of static files (scripts/package_web.sh): the page, the program, and the licences.
+# The zip of static files (scripts/package_web.sh), written by the zip target as the Windows
+# one is (packaging/windows/zip.cmake): the page, the program, how to open it, the licences.
 install(FILES ${CMAKE_BINARY_DIR}/index.html $<TARGET_FILE:cubedemo>
-              $<TARGET_FILE_DIR:cubedemo>/cubedemo.wasm DESTINATION .)
+              ${PROJECT_SOURCE_DIR}/web/README.txt DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
 install(FILES ${CUBEDEMO_FREEGLUT_SOURCE}/COPYING DESTINATION . RENAME freeglut-LICENSE.txt)
-set(CPACK_GENERATOR ZIP)
-set(CPACK_PACKAGE_FILE_NAME cubedemo-${PROJECT_VERSION}-web)
-set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
-include(CPack)
+add_custom_target(zip
+                  COMMAND ${CMAKE_COMMAND} -D build=${CMAKE_BINARY_DIR}
+                          -D zip=${CMAKE_BINARY_DIR}/cubedemo-${PROJECT_VERSION}-web.zip
+                          -P ${PROJECT_SOURCE_DIR}/packaging/windows/zip.cmake
+                  DEPENDS cubedemo VERBATIM)

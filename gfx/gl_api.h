@@ -139,6 +139,9 @@ void* symbol(GfxLibrary library, const char* name);
   decltype(&::name) name = reinterpret_cast<decltype(&::name)>(symbol(GfxLibrary::library, #name));
 // NOLINTEND(bugprone-macro-parentheses)
 
+// Declarations only, so nothing is initialised here, in a header or not; clang-tidy with the
+// web build's target takes them for definitions.
+// NOLINTNEXTLINE(bugprone-dynamic-static-initializers)
 GFX_SYMBOLS(GFX_DECLARE)
 
 #ifdef _WIN32

@@ -26,6 +26,8 @@
 
 namespace gfx {
 
+// Declarations only, as gfx/gl_api.h's are.
+// NOLINTNEXTLINE(bugprone-dynamic-static-initializers)
 GFX_TEST_SYMBOLS(GFX_DECLARE)
 
 }  // namespace gfx

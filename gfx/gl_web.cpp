@@ -1,8 +1,27 @@
-// GL 1.1's fixed function over WebGL, for exactly what the program calls: immediate-mode quads
-// and lines, one positional light with colour material, the four texture-environment modes,
-// the matrix stacks, attribute push and pop, raster position and bitmaps, and read-back. The
-// transforms and the lighting follow Mesa's arithmetic, so frames match a Mesa desktop's.
+// GL 1.1's fixed function over WebGL, for exactly what the program calls. The transforms and the
+// lighting follow Mesa's arithmetic, so frames match a Mesa desktop's.
+//
+// Implemented:
+// - matrices: the model-view (32 deep) and projection (4 deep) stacks, glOrtho, gluPerspective,
+//   glTranslatef, glRotatef, the viewport;
+// - drawing: glBegin/glEnd of GL_QUADS and GL_LINES, with colour, normal and texture coordinate;
+// - lighting: GL_LIGHT1 alone, its ambient and diffuse colours and its position, with colour
+//   material taking ambient and diffuse from the colour, and the light model's default ambient;
+// - texture: 2D RGBA textures from gluBuild2DMipmaps (square, a power of two), their filters and
+//   wrap modes, and the four texture-environment modes with a black environment colour;
+// - state: GL_BLEND, GL_DEPTH_TEST, GL_TEXTURE_2D, GL_LIGHTING, GL_LIGHT1, GL_COLOR_MATERIAL,
+//   the blend function, the clear colour and depth, glPushAttrib/glPopAttrib of the colour-buffer,
+//   current and enable groups (saved whole, whatever the mask), smooth shading;
+// - raster position and bitmaps (GLUT's font), and read-back of RGBA and of GL_RED;
+// - a lost WebGL context: every object and every piece of state made again on its restore.
+//
+// Not implemented, and reported once on the console as an error when asked for (unimplemented()):
+// any other capability, light, light parameter or specular colour, primitive, matrix mode,
+// shade model, colour-material pairing, texture parameter or environment, texture format or
+// size, attribute group, pixel-store parameter or read buffer. Fog, stencil, polygon modes,
+// display lists, vertex arrays and every GL call outside gfx/gl_api.h's tables are absent.
 #include <GLES2/gl2.h>
+#include <emscripten/console.h>
 
 #include <cmath>
 #include <cstring>
@@ -18,7 +37,30 @@ constexpr int   kMaxVertices     = 12288;  // one draw's worth; longer runs are 
 constexpr int   kModelViewDepth  = 32;
 constexpr int   kProjectionDepth = 4;
 constexpr int   kAttribDepth     = 4;
+constexpr int   kMaxTextures     = 4;
+constexpr int   kMaxLevels       = 16;
+constexpr int   kReportedValues  = 32;
 // clang-format on
+
+// The one way out for a value that this layer does not implement: an error on the browser's
+// console, once for each function and value, which the browser tests fail on.
+void unimplemented(const char* function, GLenum value) {
+  struct Reported {
+    const char* function;
+    GLenum value;
+  };
+  static Reported reported[kReportedValues];
+  static int count = 0;
+  for (int i = 0; i < count; ++i) {
+    if (reported[i].function == function && reported[i].value == value) {
+      return;
+    }
+  }
+  if (count < kReportedValues) {
+    reported[count++] = {function, value};
+  }
+  emscripten_console_errorf("%s: 0x%04X is not implemented by the web build's GL", function, value);
+}
 
 struct Matrix {
   GLfloat m[16];  // column-major, as GL keeps it
@@ -71,6 +113,16 @@ struct Attributes {
   bool rasterValid = true;
 };
 
+// A texture of the program's: its name is the program's, its WebGL object the current one, and
+// its image and parameters are kept to make it again when a lost context is restored.
+struct Texture {
+  GLuint webgl = 0;
+  GLint minFilter = GL_NEAREST_MIPMAP_LINEAR, magFilter = GL_LINEAR;
+  GLint wrapS = GL_REPEAT, wrapT = GL_REPEAT;
+  GLsizei size = 0;            // the side of the mipmaps' base, 0 before they are built
+  std::vector<GLubyte> image;  // the base, as the program gave it
+};
+
 struct State {
   Attributes a;
   Attributes saved[kAttribDepth];
@@ -83,7 +135,12 @@ struct State {
   Light light1;
   GLint envMode = GL_MODULATE;
   GLuint boundTexture = 0;
-  GLint levelSize[16][2] = {};
+  Texture textures[kMaxTextures];
+  int textureCount = 0;
+  GLint levelSize[kMaxLevels][2] = {};
+  GLenum depthFunc = GL_LESS;
+  GLfloat clearDepth = 1.0f;
+  GLint packAlignment = 4;
   GLenum primitive = 0;
   Vertex pending[4];  // the quad being sent
   int pendingCount = 0;
@@ -106,7 +163,7 @@ void multiplyCurrent(const Matrix& by) {
   top = multiply(top, by);
 }
 
-// The flag of a capability that the layer keeps, or nullptr for one it does not know.
+// The flag of a capability that the layer keeps, or nullptr for one it does not implement.
 bool* capabilityFlag(Attributes& a, GLenum cap) {
   switch (cap) {
     case GL_BLEND:
@@ -129,6 +186,7 @@ bool* capabilityFlag(Attributes& a, GLenum cap) {
 void setCapability(GLenum cap, bool on) {
   bool* const flag = capabilityFlag(state.a, cap);
   if (flag == nullptr) {
+    unimplemented(on ? "glEnable" : "glDisable", cap);
     return;
   }
   *flag = on;
@@ -271,9 +329,8 @@ void light(const GLfloat objectPosition[4], GLfloat colour[4]) {
   colour[3] = diffuse[3];
 }
 
-}  // namespace
-
-void startFixedFunction() {
+// The shader program, the vertex buffer and their bindings, on a new context or a restored one.
+void makeProgram() {
   const GLuint program = glCreateProgram();
   glAttachShader(program, compile(GL_VERTEX_SHADER, kVertexShader));
   glAttachShader(program, compile(GL_FRAGMENT_SHADER, kFragmentShader));
@@ -292,12 +349,86 @@ void startFixedFunction() {
     glEnableVertexAttribArray(index);
     // GL takes an offset into the bound buffer in the place of a pointer.
     // NOLINTNEXTLINE(performance-no-int-to-ptr)
-    glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offset));
+    const void* const pointer = reinterpret_cast<const void*>(offset);
+    glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(Vertex), pointer);
   };
   attribute(0, 4, offsetof(Vertex, position));
   attribute(1, 4, offsetof(Vertex, colour));
   attribute(2, 2, offsetof(Vertex, texCoord));
+}
+
+Texture* texture(GLuint name) {
+  return name >= 1 && name <= static_cast<GLuint>(state.textureCount) ? &state.textures[name - 1]
+                                                                      : nullptr;
+}
+
+void applyTextureParameters(const Texture& t) {
+  ::glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, t.minFilter);
+  ::glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, t.magFilter);
+  ::glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, t.wrapS);
+  ::glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, t.wrapT);
+}
+
+// As GLU builds them for a square power of two: each level halves the one before, a texel
+// being the rounded mean of the four beneath it.
+void uploadMipmaps(const Texture& t) {
+  std::vector<GLubyte> level(t.image);
+  for (GLint n = 0, size = t.size;; ++n, size /= 2) {
+    ::glTexImage2D(GL_TEXTURE_2D, n, GL_RGBA, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   level.data());
+    if (n < kMaxLevels) {
+      state.levelSize[n][0] = size;
+      state.levelSize[n][1] = size;
+    }
+    if (size == 1) {
+      break;
+    }
+    const GLint half = size / 2;
+    std::vector<GLubyte> next(static_cast<size_t>(half) * half * 4);
+    for (GLint y = 0; y < half; ++y) {
+      for (GLint x = 0; x < half; ++x) {
+        for (int c = 0; c < 4; ++c) {
+          const auto at = [&](GLint xx, GLint yy) { return level[(yy * size + xx) * 4 + c]; };
+          const int sum = at(2 * x, 2 * y) + at(2 * x + 1, 2 * y) + at(2 * x, 2 * y + 1) +
+                          at(2 * x + 1, 2 * y + 1);
+          next[(y * half + x) * 4 + c] = static_cast<GLubyte>((sum + 2) / 4);
+        }
+      }
+    }
+    level.swap(next);
+  }
+}
+
+}  // namespace
+
+void startFixedFunction() {
+  makeProgram();
+}
+
+// A restored context has none of the old objects and none of the old state: all of it is made
+// again from what the layer keeps, so that the next frame is drawn as it would have been.
+void restoreFixedFunction() {
+  makeProgram();
+  for (int i = 0; i < state.textureCount; ++i) {
+    Texture& t = state.textures[i];
+    ::glGenTextures(1, &t.webgl);
+    ::glBindTexture(GL_TEXTURE_2D, t.webgl);
+    applyTextureParameters(t);
+    if (t.size > 0) {
+      uploadMipmaps(t);
+    }
+  }
+  const Texture* const bound = texture(state.boundTexture);
+  ::glBindTexture(GL_TEXTURE_2D, bound != nullptr ? bound->webgl : 0);
+  const Attributes& a = state.a;
+  setCapability(GL_BLEND, a.blend);
+  setCapability(GL_DEPTH_TEST, a.depthTest);
+  ::glBlendFunc(a.blendSource, a.blendDestination);
+  ::glClearColor(a.clearColour[0], a.clearColour[1], a.clearColour[2], a.clearColour[3]);
+  ::glClearDepthf(state.clearDepth);
+  ::glDepthFunc(state.depthFunc);
+  ::glPixelStorei(GL_PACK_ALIGNMENT, state.packAlignment);
+  ::glViewport(state.viewport[0], state.viewport[1], state.viewport[2], state.viewport[3]);
 }
 
 // --- Fixed state ----------------------------------------------------------------------------
@@ -309,17 +440,24 @@ void glClearColor(GLclampf r, GLclampf g, GLclampf b, GLclampf alpha) {
 }
 
 void glClearDepth(GLclampd depth) {
-  glClearDepthf(static_cast<GLfloat>(depth));
+  state.clearDepth = static_cast<GLfloat>(depth);
+  glClearDepthf(state.clearDepth);
 }
 
 void glDepthFunc(GLenum func) {
+  state.depthFunc = func;
   ::glDepthFunc(func);
 }
 
-void glShadeModel(GLenum) {}  // always smooth: the program asks for nothing else
+void glShadeModel(GLenum mode) {
+  if (mode != GL_SMOOTH) {
+    unimplemented("glShadeModel", mode);
+  }
+}
 
 void glLightfv(GLenum lightName, GLenum pname, const GLfloat* params) {
   if (lightName != GL_LIGHT1) {
+    unimplemented("glLightfv", lightName);
     return;
   }
   Light& l = state.light1;
@@ -331,28 +469,42 @@ void glLightfv(GLenum lightName, GLenum pname, const GLfloat* params) {
       std::memcpy(l.diffuse, params, sizeof l.diffuse);
       break;
     case GL_SPECULAR:
+      // Kept for glGetLightfv; the lighting has no specular term, right while it is black.
       std::memcpy(l.specular, params, sizeof l.specular);
+      if (params[0] != 0.0f || params[1] != 0.0f || params[2] != 0.0f) {
+        unimplemented("glLightfv", pname);
+      }
       break;
     case GL_POSITION:
       transform(state.modelView[state.modelViewTop], params, l.position);
       break;
     default:
+      unimplemented("glLightfv", pname);
       break;
   }
 }
 
 void glGetLightfv(GLenum lightName, GLenum pname, GLfloat* params) {
+  if (lightName != GL_LIGHT1) {
+    unimplemented("glGetLightfv", lightName);
+    return;
+  }
   const Light& l = state.light1;
   const GLfloat* from = pname == GL_AMBIENT    ? l.ambient
                         : pname == GL_DIFFUSE  ? l.diffuse
                         : pname == GL_SPECULAR ? l.specular
                                                : l.position;
-  if (lightName == GL_LIGHT1) {
-    std::memcpy(params, from, sizeof l.ambient);
-  }
+  std::memcpy(params, from, sizeof l.ambient);
 }
 
-void glColorMaterial(GLenum, GLenum) {}  // ambient and diffuse, the one pairing used
+void glColorMaterial(GLenum face, GLenum mode) {
+  if (face != GL_FRONT_AND_BACK) {
+    unimplemented("glColorMaterial", face);
+  }
+  if (mode != GL_AMBIENT_AND_DIFFUSE) {
+    unimplemented("glColorMaterial", mode);
+  }
+}
 
 void glEnable(GLenum cap) {
   setCapability(cap, true);
@@ -364,6 +516,9 @@ void glDisable(GLenum cap) {
 
 GLboolean glIsEnabled(GLenum cap) {
   const bool* const flag = capabilityFlag(state.a, cap);
+  if (flag == nullptr) {
+    unimplemented("glIsEnabled", cap);
+  }
   return flag != nullptr && *flag ? GL_TRUE : GL_FALSE;
 }
 
@@ -373,7 +528,11 @@ void glBlendFunc(GLenum source, GLenum destination) {
   ::glBlendFunc(source, destination);
 }
 
-void glPushAttrib(GLbitfield) {
+void glPushAttrib(GLbitfield mask) {
+  constexpr GLbitfield kSaved = GL_COLOR_BUFFER_BIT | GL_CURRENT_BIT | GL_ENABLE_BIT;
+  if ((mask & ~kSaved) != 0) {
+    unimplemented("glPushAttrib", mask & ~kSaved);
+  }
   if (state.savedCount < kAttribDepth) {
     state.saved[state.savedCount++] = state.a;
   }
@@ -400,6 +559,10 @@ void glViewport(GLint x, GLint y, GLsizei width, GLsizei height) {
 }
 
 void glMatrixMode(GLenum mode) {
+  if (mode != GL_MODELVIEW && mode != GL_PROJECTION) {
+    unimplemented("glMatrixMode", mode);
+    return;
+  }
   state.matrixMode = mode;
 }
 
@@ -512,6 +675,9 @@ void glClear(GLbitfield mask) {
 }
 
 void glBegin(GLenum mode) {
+  if (mode != GL_QUADS && mode != GL_LINES) {
+    unimplemented("glBegin", mode);
+  }
   state.primitive = mode;
   state.pendingCount = 0;
   state.vertexCount = 0;
@@ -641,65 +807,75 @@ void drawBitmap(int width, int height, float xOrigin, float yOrigin, float xMove
 
 // --- Texture --------------------------------------------------------------------------------
 
+// The program's names are the layer's own, 1 up, so that they outlive the context's objects.
 void glGenTextures(GLsizei n, GLuint* textures) {
-  ::glGenTextures(n, textures);
+  for (GLsizei i = 0; i < n; ++i) {
+    if (state.textureCount == kMaxTextures) {
+      unimplemented("glGenTextures", static_cast<GLenum>(kMaxTextures + 1));
+      textures[i] = 0;
+      continue;
+    }
+    Texture& t = state.textures[state.textureCount++];
+    ::glGenTextures(1, &t.webgl);
+    textures[i] = static_cast<GLuint>(state.textureCount);
+  }
 }
 
-void glBindTexture(GLenum target, GLuint texture) {
-  state.boundTexture = texture;
-  ::glBindTexture(target, texture);
+void glBindTexture(GLenum target, GLuint name) {
+  if (target != GL_TEXTURE_2D) {
+    unimplemented("glBindTexture", target);
+    return;
+  }
+  const Texture* const t = texture(name);
+  state.boundTexture = t != nullptr ? name : 0;
+  ::glBindTexture(target, t != nullptr ? t->webgl : 0);
 }
 
-// As GLU builds them for a square power of two: each level halves the one before, a texel
-// being the rounded mean of the four beneath it.
 GLint gluBuild2DMipmaps(GLenum target, GLint components, GLsizei width, GLsizei height,
                         GLenum format, GLenum type, const void* data) {
   const bool powerOfTwo = width > 0 && (width & (width - 1)) == 0 && width == height;
-  if (components != 4 || format != GL_RGBA || type != GL_UNSIGNED_BYTE || !powerOfTwo) {
+  Texture* const t = texture(state.boundTexture);
+  if (target != GL_TEXTURE_2D || components != 4 || format != GL_RGBA || type != GL_UNSIGNED_BYTE ||
+      !powerOfTwo || t == nullptr) {
+    unimplemented("gluBuild2DMipmaps", !powerOfTwo ? static_cast<GLenum>(width) : format);
     return GLU_INVALID_VALUE;
   }
-  std::vector<GLubyte> level(static_cast<const GLubyte*>(data),
-                             static_cast<const GLubyte*>(data) + width * height * 4);
-  for (GLint n = 0, size = width;; ++n, size /= 2) {
-    ::glTexImage2D(target, n, GL_RGBA, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
-    if (n < 16) {
-      state.levelSize[n][0] = size;
-      state.levelSize[n][1] = size;
-    }
-    if (size == 1) {
-      break;
-    }
-    const GLint half = size / 2;
-    std::vector<GLubyte> next(static_cast<size_t>(half) * half * 4);
-    for (GLint y = 0; y < half; ++y) {
-      for (GLint x = 0; x < half; ++x) {
-        for (int c = 0; c < 4; ++c) {
-          const auto at = [&](GLint xx, GLint yy) { return level[(yy * size + xx) * 4 + c]; };
-          const int sum = at(2 * x, 2 * y) + at(2 * x + 1, 2 * y) + at(2 * x, 2 * y + 1) +
-                          at(2 * x + 1, 2 * y + 1);
-          next[(y * half + x) * 4 + c] = static_cast<GLubyte>((sum + 2) / 4);
-        }
-      }
-    }
-    level.swap(next);
-  }
+  const auto* const bytes = static_cast<const GLubyte*>(data);
+  t->image.assign(bytes, bytes + static_cast<size_t>(width) * height * 4);
+  t->size = width;
+  uploadMipmaps(*t);
   return 0;
 }
 
 void glTexParameterf(GLenum target, GLenum pname, GLfloat param) {
-  ::glTexParameteri(target, pname, static_cast<GLint>(param));
+  Texture* const t = texture(state.boundTexture);
+  const auto value = static_cast<GLint>(param);
+  GLint* const kept = t == nullptr                     ? nullptr
+                      : pname == GL_TEXTURE_MIN_FILTER ? &t->minFilter
+                      : pname == GL_TEXTURE_MAG_FILTER ? &t->magFilter
+                      : pname == GL_TEXTURE_WRAP_S     ? &t->wrapS
+                      : pname == GL_TEXTURE_WRAP_T     ? &t->wrapT
+                                                       : nullptr;
+  if (target != GL_TEXTURE_2D || kept == nullptr) {
+    unimplemented("glTexParameterf", pname);
+    return;
+  }
+  *kept = value;
+  ::glTexParameteri(target, pname, value);
 }
 
-void glTexEnvf(GLenum, GLenum pname, GLfloat param) {
-  if (pname == GL_TEXTURE_ENV_MODE) {
-    state.envMode = static_cast<GLint>(param);
+void glTexEnvi(GLenum target, GLenum pname, GLint param) {
+  const bool mode =
+      param == GL_DECAL || param == GL_MODULATE || param == GL_BLEND || param == GL_REPLACE;
+  if (target != GL_TEXTURE_ENV || pname != GL_TEXTURE_ENV_MODE || !mode) {
+    unimplemented("glTexEnv", pname != GL_TEXTURE_ENV_MODE ? pname : static_cast<GLenum>(param));
+    return;
   }
+  state.envMode = param;
 }
 
-void glTexEnvi(GLenum, GLenum pname, GLint param) {
-  if (pname == GL_TEXTURE_ENV_MODE) {
-    state.envMode = param;
-  }
+void glTexEnvf(GLenum target, GLenum pname, GLfloat param) {
+  glTexEnvi(target, pname, static_cast<GLint>(param));
 }
 
 // --- Read-back ------------------------------------------------------------------------------
@@ -708,18 +884,30 @@ void glFinish() {
   ::glFinish();
 }
 
-void glReadBuffer(GLenum) {}  // the back buffer, the only one WebGL reads
+// The back buffer, the only one WebGL reads.
+void glReadBuffer(GLenum mode) {
+  if (mode != GL_BACK) {
+    unimplemented("glReadBuffer", mode);
+  }
+}
 
 void glPixelStorei(GLenum pname, GLint param) {
-  if (pname == GL_PACK_ALIGNMENT) {
-    ::glPixelStorei(pname, param);
+  if (pname != GL_PACK_ALIGNMENT) {
+    unimplemented("glPixelStorei", pname);
+    return;
   }
+  state.packAlignment = param;
+  ::glPixelStorei(pname, param);
 }
 
 // WebGL reads RGBA alone; a single channel is taken out of that.
 void glReadPixels(GLint x, GLint y, GLsizei width, GLsizei height, GLenum format, GLenum type,
                   void* pixels) {
-  if (format != GL_RED || type != GL_UNSIGNED_BYTE) {
+  if (type != GL_UNSIGNED_BYTE || (format != GL_RGBA && format != GL_RED)) {
+    unimplemented("glReadPixels", type != GL_UNSIGNED_BYTE ? type : format);
+    return;
+  }
+  if (format == GL_RGBA) {
     ::glReadPixels(x, y, width, height, format, type, pixels);
     return;
   }
@@ -780,9 +968,11 @@ void glGetIntegerv(GLenum pname, GLint* params) {
 }
 
 void glGetTexEnviv(GLenum, GLenum pname, GLint* params) {
-  if (pname == GL_TEXTURE_ENV_MODE) {
-    *params = state.envMode;
+  if (pname != GL_TEXTURE_ENV_MODE) {
+    unimplemented("glGetTexEnviv", pname);
+    return;
   }
+  *params = state.envMode;
 }
 
 void glGetTexParameteriv(GLenum target, GLenum pname, GLint* params) {
@@ -790,13 +980,15 @@ void glGetTexParameteriv(GLenum target, GLenum pname, GLint* params) {
 }
 
 void glGetTexLevelParameteriv(GLenum, GLint level, GLenum pname, GLint* params) {
-  const bool known = level >= 0 && level < 16;
+  const bool known = level >= 0 && level < kMaxLevels;
   if (pname == GL_TEXTURE_WIDTH) {
     *params = known ? state.levelSize[level][0] : 0;
   } else if (pname == GL_TEXTURE_HEIGHT) {
     *params = known ? state.levelSize[level][1] : 0;
   } else if (pname == GL_TEXTURE_INTERNAL_FORMAT) {
     *params = GL_RGBA;
+  } else {
+    unimplemented("glGetTexLevelParameteriv", pname);
   }
 }
 

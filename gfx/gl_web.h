@@ -25,6 +25,9 @@ void drawBitmap(int width, int height, float xOrigin, float yOrigin, float xMove
 // Readies the fixed-function layer on the WebGL context just made current.
 void startFixedFunction();
 
+// Makes every GL object and piece of state again on a lost context that the browser restored.
+void restoreFixedFunction();
+
 }  // namespace gfx::web
 
 // Defines a table's pointer at the web build's own function, for the two files that fill the

@@ -1,11 +1,13 @@
 // GLUT over the page's canvas: the window is the canvas, its WebGL context the GL context, and
-// the loop the browser's requestAnimationFrame. A hidden page, with no idle callback left,
-// stops the loop until it shows again; keys come from gfx/glut_web.js as freeglut maps them.
+// the loop the browser's requestAnimationFrame. A hidden page, with no idle callback left, or a
+// lost context stops the loop until it shows again or is restored; keys come from
+// gfx/glut_web.js as freeglut maps them.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "gfx/bitmap_font.h"
@@ -37,6 +39,7 @@ constexpr const char* kCanvas = "#canvas";
 struct Window {
   int width = 300, height = 300;  // GLUT's first size, before the program asks for one
   bool created = false, reshapePending = false, redisplayPending = false, paused = false;
+  bool contextLost = false;
   unsigned swaps = 0;
   EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = 0;
   void (*display)() = nullptr;
@@ -91,14 +94,19 @@ void pauseLoop() {
 }
 
 void resumeLoop() {
-  if (window.paused) {
+  if (window.paused && !window.contextLost) {
     window.paused = false;
     emscripten_resume_main_loop();
   }
 }
 
-// One frame of the browser's: the events, then the idle callback, which draws.
+// One frame of the browser's: the events, then the idle callback, which draws. A lost context
+// stops the loop from inside it, where the loop's own bookkeeping expects a pause.
 void iterate() {
+  if (window.contextLost) {
+    pauseLoop();
+    return;
+  }
   const bool redisplay = window.redisplayPending;
   deliverEvents();
   if (window.idle != nullptr && !(redisplay && window.display != nullptr)) {
@@ -163,6 +171,11 @@ int glutCreateWindow(const char* title) {
   attributes.antialias = EM_FALSE;
   attributes.majorVersion = 1;
   window.context = emscripten_webgl_create_context(kCanvas, &attributes);
+  // A browser without WebGL is a machine without the GL library: the program ends as the
+  // loader ends it there, before anything is printed.
+  if (window.context <= 0) {
+    std::exit(kExitMissingLibrary);
+  }
   emscripten_webgl_make_context_current(window.context);
   startFixedFunction();
   glViewport(0, 0, window.width, window.height);
@@ -278,6 +291,21 @@ EMSCRIPTEN_KEEPALIVE void webglutKey(int special, int code) {
   } else if (special == 0 && window.keyboard != nullptr) {
     window.keyboard(static_cast<unsigned char>(code), 0, 0);
   }
+}
+
+// The browser took the context away (a reset of the GPU, a tab's memory reclaimed): nothing is
+// drawn until it gives it back.
+EMSCRIPTEN_KEEPALIVE void webglutContextLost() {
+  gfx::web::window.contextLost = true;
+}
+
+EMSCRIPTEN_KEEPALIVE void webglutContextRestored() {
+  using gfx::web::window;
+  window.contextLost = false;
+  emscripten_webgl_make_context_current(window.context);
+  gfx::web::restoreFixedFunction();
+  window.redisplayPending = true;
+  gfx::web::resumeLoop();
 }
 
 EMSCRIPTEN_KEEPALIVE void webglutVisibility(int hidden) {

@@ -1,8 +1,9 @@
-// The canvas's keys and the page's visibility, for the web build's GLUT (gfx/glut_web.cpp). Each
-// event goes in through callUserCallback, which takes a quit's exit for the end it is rather
-// than letting it escape from the event handler as an error.
+// The canvas's keys, its WebGL context's loss and restore, and the page's visibility, for the web
+// build's GLUT (gfx/glut_web.cpp). Each event goes in through callUserCallback, which takes a
+// quit's exit for the end it is rather than letting it escape from the event handler as an
+// error. The page's own controls send keys through Module.webglutPress.
 mergeInto(LibraryManager.library, {
-  webglutListen__deps: ['$callUserCallback'],
+  webglutListen__deps: ['$callUserCallback', '$runtimeKeepalivePush', '$runtimeKeepalivePop'],
   webglutListen: function() {
     // The keys that freeglut on X11 reports as special keys, by the browser's name for them;
     // the pairs are the left and the right one.
@@ -68,15 +69,50 @@ mergeInto(LibraryManager.library, {
         return null;
       return [0, e.ctrlKey ? withControl(c) : c];
     }
-    Module['canvas'].addEventListener('keydown', function(e) {
+    // The keys that would scroll the page, which the demo's page must not do under its keys.
+    var scrolling = {
+      ' ': 1, ArrowLeft: 1, ArrowUp: 1, ArrowRight: 1, ArrowDown: 1, PageUp: 1, PageDown: 1,
+      Home: 1, End: 1
+    };
+    // The demo still hears every key, but a chord, Tab and the function keys (reload, full
+    // screen, developer tools, zoom) stay the browser's. Of the rest, only a key that the demo
+    // acts on, as the page's Module.webglutActsOn(special, code) tells, or one that scrolls
+    // is kept from the browser.
+    function leftToBrowser(e) {
+      return e.ctrlKey || e.altKey || e.metaKey || e.key == 'Tab' || /^F[0-9]+$/.test(e.key);
+    }
+    // Through Module, where the page's tests can watch what each key and control sends.
+    function press(special, code) {
+      callUserCallback(function() { Module['_webglutKey'](special, code); });
+    }
+    Module['webglutPress'] = press;
+    var canvas = Module['canvas'];
+    canvas.addEventListener('keydown', function(e) {
       var key = glutKey(e);
       if (!key)
         return;
+      var actsOn = Module['webglutActsOn'];
+      if (!leftToBrowser(e) && (scrolling[e.key] || (actsOn && actsOn(key[0], key[1]))))
+        e.preventDefault();
+      press(key[0], key[1]);
+    });
+    // Without a handler that prevents the default the browser never restores a lost context.
+    // While it is lost the loop stops, and the runtime, which would end with no loop running,
+    // is held.
+    canvas.addEventListener('webglcontextlost', function(e) {
       e.preventDefault();
-      callUserCallback(function() { _webglutKey(key[0], key[1]); });
+      runtimeKeepalivePush();
+      callUserCallback(function() { _webglutContextLost(); });
     });
-    document.addEventListener('visibilitychange', function() {
+    canvas.addEventListener('webglcontextrestored', function() {
+      callUserCallback(function() { _webglutContextRestored(); });
+      runtimeKeepalivePop();
+    });
+    function onVisibility() {
       callUserCallback(function() { _webglutVisibility(document.hidden ? 1 : 0); });
-    });
+    }
+    document.addEventListener('visibilitychange', onVisibility);
+    // The document outlives the program, which the page may start again.
+    __ATEXIT__.push(function() { document.removeEventListener('visibilitychange', onVisibility); });
   }
 });

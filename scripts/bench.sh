@@ -13,6 +13,7 @@ cd "$(dirname "$0")/.."
 
 if [ "${1:-}" = web ]; then
   scripts/web_build.sh
+  ensure_packages "${BROWSER_PACKAGES[@]}"
   CUBEDEMO_PUPPETEER=$(puppeteer_core) exec node bench/web_bench.mjs
 fi
 

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# Builds the web side and has CPack pack its static files into dist/cubedemo-<version>-web.zip:
-# index.html, cubedemo.js, cubedemo.wasm, LICENSE.txt and freeglut's licence,
-# freeglut-LICENSE.txt. Any web server can serve them as they are.
+# Builds the web side and has its zip target pack its static files into
+# dist/cubedemo-<version>-web.zip: index.html, cubedemo.js (the .wasm inside it), README.txt,
+# LICENSE.txt and freeglut's licence, freeglut-LICENSE.txt, the same bytes from every build of
+# one source. The page opens from a file, or from any web server, as it is.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/common.sh
 
+ensure_packages dpkg-dev zip
 scripts/web_build.sh
 umask 022
 rm -f build-web/cubedemo-*-web.zip
-(cd build-web && cpack -G ZIP >/dev/null)
+cmake --build --preset web --target zip >/dev/null
 zip=$(cd build-web && echo cubedemo-*-web.zip)
 mkdir -p dist
 rm -f dist/cubedemo-*-web.zip

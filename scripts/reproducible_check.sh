@@ -2,17 +2,18 @@
 # Builds a package twice from this checkout's files, in two fresh folders of different depths,
 # the second's path with a space, under another umask, time zone and locale, some seconds
 # apart, and fails unless the two are the same bytes. CI runs it beside the package checks.
-# Usage: scripts/reproducible_check.sh deb|zip
+# Usage: scripts/reproducible_check.sh deb|zip|web
 #   deb: scripts/package.sh's Debian package; zip: scripts/package_windows.sh's Windows zip,
-#   freeglut.dll built anew in each folder too.
+#   freeglut.dll built anew in each folder too; web: scripts/package_web.sh's web zip.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/common.sh
 case ${1:-} in
   deb) script=scripts/package.sh pattern='cubedemo_*.deb' ;;
   zip) script=scripts/package_windows.sh pattern='cubedemo-*-win64.zip' ;;
+  web) script=scripts/package_web.sh pattern='cubedemo-*-web.zip' ;;
   *)
-    echo "usage: $0 deb|zip" >&2
+    echo "usage: $0 deb|zip|web" >&2
     exit 2
     ;;
 esac

@@ -6,4 +6,5 @@ cd "$(dirname "$0")/.."
 . scripts/common.sh
 
 scripts/web_build.sh
+ensure_packages "${BROWSER_PACKAGES[@]}"
 CUBEDEMO_PUPPETEER=$(puppeteer_core) node tests/web/screenshot.mjs docs/web.png

@@ -1,7 +1,8 @@
-# Run by the Windows build's zip target (cmake/windows.cmake): the install's files, stripped, at
-# the top level of the zip, in the order of their names, each entry's time SOURCE_DATE_EPOCH as
-# UTC, and no owners or Unix times, so that two builds of one source are the same bytes.
-# Usage: cmake -D build=FOLDER -D strip=STRIP -D zip=FILE -P zip.cmake
+# Run by the Windows and the web builds' zip targets (cmake/windows.cmake, cmake/web.cmake): the
+# install's files, stripped where a strip is given, at the top level of the zip, in the order of
+# their names, each entry's time SOURCE_DATE_EPOCH as UTC, and no owners or Unix times, so that
+# two builds of one source are the same bytes.
+# Usage: cmake -D build=FOLDER [-D strip=STRIP] -D zip=FILE -P zip.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../source_date_epoch.cmake)
 set(stage ${build}/zip-contents)
 file(REMOVE_RECURSE ${stage})
@@ -11,10 +12,12 @@ file(GLOB names RELATIVE ${stage} ${stage}/*)
 list(SORT names)
 # strip writes the clock's time into a PE header, or SOURCE_DATE_EPOCH when it is set; the
 # linker's own stamp of freeglut.dll, built once beside the tests, is replaced so too.
-file(GLOB binaries ${stage}/*.exe ${stage}/*.dll)
-foreach(binary ${binaries})
-  execute_process(COMMAND ${strip} ${binary} COMMAND_ERROR_IS_FATAL ANY)
-endforeach()
+if(strip)
+  file(GLOB binaries ${stage}/*.exe ${stage}/*.dll)
+  foreach(binary ${binaries})
+    execute_process(COMMAND ${strip} ${binary} COMMAND_ERROR_IS_FATAL ANY)
+  endforeach()
+endif()
 execute_process(COMMAND touch -d @$ENV{SOURCE_DATE_EPOCH} ${names}
                 WORKING_DIRECTORY ${stage} COMMAND_ERROR_IS_FATAL ANY)
 file(REMOVE ${zip})

@@ -1,8 +1,10 @@
 // What the browser tests and the web benchmark share: the web build served on 127.0.0.1,
-// Debian's chromium driven by puppeteer-core on one of its WebGL back-ends, every page error
-// and console error collected, and the frame session's frames, the browser's and Linux's.
-// CUBEDEMO_PUPPETEER names puppeteer-core's folder, CUBEDEMO_WEB_BUILD the web build's and
-// CUBEDEMO_LINUX_BUILD the Linux one's (frame_session and private_display).
+// Debian's chromium on one of its WebGL back-ends or Debian's Firefox, driven by puppeteer-core,
+// every page error and console error collected, and the frame session's frames, the browser's
+// and Linux's. CUBEDEMO_PUPPETEER names puppeteer-core's folder, CUBEDEMO_WEB_BUILD the web
+// build's and CUBEDEMO_LINUX_BUILD the Linux one's (frame_session and private_display).
+// Firefox has WebGL only headed: it runs on the display in DISPLAY, which scripts/web_test.sh
+// makes a private one (build/tools/private_display).
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -38,22 +40,40 @@ export const kBackEnds = {
   swiftshader: ['--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
 };
 
-// A browser and a server for one back-end; problems() lists every page error, console error
-// and failed or refused request of every page it opened.
-export async function openBrowser(backEnd) {
-  const { server, url } = await serve(kWebBuild);
+function launch(backEnd, args, prefs) {
+  if (backEnd === 'firefox') {
+    if (!process.env.DISPLAY) {
+      throw new Error('Firefox draws WebGL only on a display: run under build/tools/private_display');
+    }
+    return puppeteer.launch({
+      browser: 'firefox',
+      executablePath: process.env.CUBEDEMO_FIREFOX ?? '/usr/bin/firefox-esr',
+      headless: false,
+      extraPrefsFirefox: prefs,
+    });
+  }
   // As root, chromium runs only without its sandbox; the page is this build's own.
   const sandbox = process.getuid() === 0 ? ['--no-sandbox'] : [];
-  const browser = await puppeteer.launch({
+  return puppeteer.launch({
     executablePath: process.env.CUBEDEMO_CHROMIUM ?? '/usr/bin/chromium',
     headless: true,
-    args: [...sandbox, ...kBackEnds[backEnd]],
+    args: [...sandbox, ...kBackEnds[backEnd], ...args],
   });
+}
+
+// A browser and a server for one back-end of chromium's, or 'firefox', with chromium's extra
+// arguments or Firefox's preferences; problems() lists every page error, console error and
+// failed or refused request of every page it opened but the quiet ones.
+export async function openBrowser(backEnd, { args = [], prefs = {} } = {}) {
+  const { server, url } = await serve(kWebBuild);
+  const browser = await launch(backEnd, args, prefs);
   const seen = [];
   return {
     url,
-    async newPage() {
+    backEnd,
+    async newPage({ quiet = false } = {}) {
       const page = await browser.newPage();
+      if (quiet) return page;
       page.on('pageerror', (e) => seen.push(`page error: ${e.message}`));
       page.on('console', (m) => {
         if (m.type() === 'error' || m.type() === 'warn') seen.push(`console ${m.type()}: ${m.text()}`);
@@ -130,10 +150,10 @@ export function frameDifferences(a, b, frameBytes, tolerance) {
   return result;
 }
 
-// The demo's page, loaded, with its first frame drawn.
-export async function openDemo(browser) {
+// The demo's page, loaded from the server or from the address given, with its first frame drawn.
+export async function openDemo(browser, url = browser.url) {
   const page = await browser.newPage();
-  await page.goto(browser.url);
+  await page.goto(url);
   await waitForFrames(page, 1);
   return page;
 }

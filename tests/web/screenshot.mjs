@@ -45,7 +45,7 @@ async function drawFrames(page, count) {
 const browser = await openBrowser('llvmpipe');
 const page = await browser.newPage();
 await page.evaluateOnNewDocument(holdFrames);
-await page.setViewport({ width: 560, height: 540 });
+await page.setViewport({ width: 560, height: 780 });
 await page.goto(browser.url);
 await page.waitForFunction(() => window.Module?._webglutSwapCount !== undefined);
 await drawFrames(page, 1);

@@ -1,6 +1,7 @@
-// The web build in headless chromium: the scripted session's frames against the Linux build's,
-// the page's banner, keys, resize, hidden rest and quit, and no error anywhere on the way.
-// Run by scripts/web_test.sh, which builds both sides and installs puppeteer-core.
+// The web build in headless chromium, and the frames in Firefox too: the scripted session's
+// frames against the Linux build's, the page's banner, keys, resize, hidden rest and quit, and
+// no error anywhere on the way. Run by scripts/web_test.sh, which builds both sides and installs
+// puppeteer-core; tests/web/page_test.mjs has the page's other visitors.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
@@ -21,7 +22,7 @@ const kSessions = [
   { geometry: '200x150', width: 200, height: 150 },
 ];
 
-for (const backEnd of ['llvmpipe', 'swiftshader']) {
+for (const backEnd of ['llvmpipe', 'swiftshader', 'firefox']) {
   describe(`frames on ${backEnd}`, () => {
     let browser;
     before(async () => { browser = await openBrowser(backEnd); });
@@ -47,7 +48,7 @@ for (const backEnd of ['llvmpipe', 'swiftshader']) {
                      `${worst}, ${over} channel values beyond ${kTolerance}; per frame: ` +
                      differences.map((d) => d.max).join(' '));
         // SwiftShader rasterises edges by rules of its own: its figures are reported only.
-        if (backEnd === 'llvmpipe') {
+        if (backEnd !== 'swiftshader') {
           assert.ok(worst <= kTolerance, `a frame differs by ${worst} of 255`);
         }
       });
@@ -93,6 +94,8 @@ describe('the page', () => {
     for (const [chord, lines] of keys) {
       for (const key of chord) await page.keyboard.down(key);
       for (const key of [...chord].reverse()) await page.keyboard.up(key);
+      // Tab moves the focus on, as on any page; the next keys are the canvas's again.
+      if (chord[0] === 'Tab') await page.focus('#canvas');
       expected += `${lines}\n`;
     }
     await page.waitForFunction((text) => document.getElementById('output').textContent === text,
