@@ -6,23 +6,13 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/gl_setup.h"
-#include "app/window.h"
 #include "gfx/gl_test_api.h"
 #include "input/keyboard.h"
 #include "render/frame.h"
 #include "scene/scene_state.h"
+#include "tests/frames/scripted_window.h"
 
 namespace {
-
-bool reshaped = false;
-
-void recordingReshape(int width, int height) {
-  reshaped = true;
-  onReshape(width, height);
-}
-
-void ignoreRedisplay() {}
 
 // One step: an ordinary key (special 0) or a special key (special 1), then frames.
 struct Step {
@@ -48,13 +38,11 @@ constexpr Step kSteps[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
-  openWindow(&argc, argv, "cubedemo frame session",
-             {ignoreRedisplay, nullptr, recordingReshape, onKey, onSpecialKey});
+  scripted::openWindow(&argc, argv, "cubedemo frame session");
   if (argc != 2) {  // what GLUT left of the command line
     std::fprintf(stderr, "usage: frame_session [GLUT options] FILE\n");
     return 2;
   }
-  for (int i = 0; i < 100000 && !reshaped; ++i) gfx::glutMainLoopEvent();
 
   std::FILE* out = std::fopen(argv[1], "wb");
   if (out == nullptr) {

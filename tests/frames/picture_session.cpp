@@ -10,23 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "app/gl_setup.h"
-#include "app/window.h"
 #include "gfx/gl_test_api.h"
 #include "input/keyboard.h"
 #include "render/frame.h"
 #include "scene/scene_state.h"
+#include "tests/frames/scripted_window.h"
 
 namespace {
-
-bool reshaped = false;
-
-void recordingReshape(int width, int height) {
-  reshaped = true;
-  onReshape(width, height);
-}
-
-void ignoreRedisplay() {}
 
 // One picture: the keys pressed first, the frames drawn after them, then the picture's name
 // (none: no picture).
@@ -77,8 +67,7 @@ bool writePicture(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  openWindow(&argc, argv, "cubedemo picture session",
-             {ignoreRedisplay, nullptr, recordingReshape, onKey, onSpecialKey});
+  scripted::openWindow(&argc, argv, "cubedemo picture session");
   const Session* session = nullptr;
   for (const Session& s : kSessions) {
     if (argc == 3 && std::strcmp(argv[1], s.name) == 0)
@@ -88,7 +77,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: picture_session [GLUT options] readme|icon FOLDER\n");
     return 2;
   }
-  for (int i = 0; i < 100000 && !reshaped; ++i) gfx::glutMainLoopEvent();
 
   for (std::size_t i = 0; i < session->count; ++i) {
     const Shot& shot = session->shots[i];
