@@ -109,7 +109,7 @@ void iterate() {
   }
   const bool redisplay = window.redisplayPending;
   deliverEvents();
-  if (window.idle != nullptr && !(redisplay && window.display != nullptr)) {
+  if (window.idle != nullptr && (!redisplay || window.display == nullptr)) {
     window.idle();
   }
   if (window.idle == nullptr && !window.redisplayPending) {

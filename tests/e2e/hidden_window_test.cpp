@@ -80,13 +80,13 @@ TEST_P(HiddenWindow, SleepsWhileHiddenAndDrawsOnceShown) {
     SCOPED_TRACE(testing::Message()
                  << "hidden for the " << (round == 0 ? "first" : "second") << " time");
     c.hide(x, window);
-    ASSERT_TRUE(waitForWindow(
-        x, window, [&] { return c.hidden(x, window); }, "hidden"));
+    const auto hidden = [&] { return c.hidden(x, window); };
+    ASSERT_TRUE(waitForWindow(x, window, hidden, "hidden"));
     expectSleeping(demo.process().pid());
     c.show(x, window);
     ASSERT_TRUE(waitForMapState(x, window, IsViewable));
-    ASSERT_TRUE(waitForWindow(
-        x, window, [&] { return !iconic(x, window); }, "shown"));
+    const auto shown = [&] { return !iconic(x, window); };
+    ASSERT_TRUE(waitForWindow(x, window, shown, "shown"));
     expectTurning(x, window);
   }
 
@@ -156,8 +156,8 @@ TEST_P(ManagerEnds, DrawsOnceItsManagerEndsAndFollowsTheNext) {
   Display* const x = demo.x();
   const Window window = demo.window();
   iconify(x, window);
-  ASSERT_TRUE(waitForWindow(
-      x, window, [&] { return iconic(x, window); }, "iconic"));
+  const auto isIconic = [&] { return iconic(x, window); };
+  ASSERT_TRUE(waitForWindow(x, window, isIconic, "iconic"));
   expectSleeping(demo.process().pid());
 
   demo.manager()->end(c.signal);
@@ -167,8 +167,7 @@ TEST_P(ManagerEnds, DrawsOnceItsManagerEndsAndFollowsTheNext) {
   WindowManager next(demo.display(), c.desktop);
   ASSERT_EQ(findManagedWindow(x, kTitle), window);
   iconify(x, window);
-  ASSERT_TRUE(waitForWindow(
-      x, window, [&] { return iconic(x, window); }, "iconic again"));
+  ASSERT_TRUE(waitForWindow(x, window, isIconic, "iconic again"));
   expectSleeping(demo.process().pid());
   restore(x, window);
   ASSERT_TRUE(waitForMapState(x, window, IsViewable));
