@@ -72,10 +72,25 @@ TEST_P(ExitStatus, EachWayOfEndingGivesItsStatusAndExactOutput) {
 INSTANTIATE_TEST_SUITE_P(Endings, ExitStatus, testing::ValuesIn(kExitCases),
                          [](const auto& instance) { return std::string(instance.param.name); });
 
-// The X server goes away under the running demo: Xlib's one line and its status, 1, and no
-// word from the GL driver, which freeglut's exit handler would lead into the dead display. The
+// The number of lines of Xlib's report of a broken connection, 0 if `err` is not that report
+// alone. Xlib words it by how the loss showed: a closed connection in one line, a failed read in
+// two (the error, then the requests and events that were in flight).
+long xlibReportLines(const std::string& err, const std::string& display) {
+  const long lines = std::count(err.begin(), err.end(), '\n');
+  if (err.rfind("X connection to " + display + " broken", 0) == 0) {
+    return lines == 1 ? 1 : 0;
+  }
+  if (err.rfind("XIO:  fatal IO error", 0) == 0 &&
+      err.find("on X server \"" + display + "\"") != std::string::npos) {
+    return lines == 2 ? 2 : 0;
+  }
+  return 0;
+}
+
+// The X server goes away under the running demo: Xlib's report and its status, 1, and no word
+// from the GL driver, which freeglut's exit handler would lead into the dead display. The
 // server is the test's alone: a connection of the test's own would break with it.
-TEST(ServerGone, EndsWithXlibsOneLine) {
+TEST(ServerGone, EndsWithXlibsReportAlone) {
   auto server = std::make_unique<support::PrivateDisplay>();
   ASSERT_FALSE(server->name().empty());
   DemoOptions options;
@@ -85,9 +100,7 @@ TEST(ServerGone, EndsWithXlibsOneLine) {
   server.reset();  // stopped
   EXPECT_EQ(demo.waitForExit(), 1);
   EXPECT_EQ(demo.out(), kBanner);
-  EXPECT_EQ(demo.err().rfind("X connection to " + options.display + " broken", 0), 0u)
-      << demo.err();
-  EXPECT_EQ(std::count(demo.err().begin(), demo.err().end(), '\n'), 1) << demo.err();
+  EXPECT_NE(xlibReportLines(demo.err(), options.display), 0) << demo.err();
 }
 
 }  // namespace
