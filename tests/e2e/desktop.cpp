@@ -82,6 +82,16 @@ constexpr char kConfig[] =
     "  <theme><animateIconify>no</animateIconify></theme>\n"
     "</openbox_config>\n";
 
+Window parentOf(Display* display, Window window) {
+  Window root = 0, parent = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  if (XQueryTree(display, window, &root, &parent, &children, &count) != 0 && children != nullptr) {
+    XFree(children);
+  }
+  return parent;
+}
+
 // The window managers, a row each.
 struct ManagerRow {
   Desktop desktop;
@@ -103,16 +113,6 @@ const ManagerRow* managerOf(Desktop desktop) {
 }
 
 }  // namespace
-
-Window parentOf(Display* display, Window window) {
-  Window root = 0, parent = 0;
-  Window* children = nullptr;
-  unsigned count = 0;
-  if (XQueryTree(display, window, &root, &parent, &children, &count) != 0 && children != nullptr) {
-    XFree(children);
-  }
-  return parent;
-}
 
 WindowManager::WindowManager(const VirtualDisplay& display, Desktop desktop) {
   const ManagerRow* const row = managerOf(desktop);

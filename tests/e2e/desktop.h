@@ -99,7 +99,4 @@ struct Box {
 // The window's frame, the top-level window that holds it, with its border.
 Box frameBox(Display* display, Window window);
 
-// The window that holds this one: the root, or a window manager's frame.
-Window parentOf(Display* display, Window window);
-
 }  // namespace e2e

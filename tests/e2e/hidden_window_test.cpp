@@ -43,23 +43,16 @@ void expectSleeping(pid_t pid) {
       << used.count() << " ms of processor time in " << watched.count() << " ms hidden";
 }
 
-// The demo draws again once its window manager has gone. The server puts the window back at the
-// root when the frame went with the window manager, and there the cube is seen to turn. mutter
-// 44 and later draw their frames in a client of their own, mutter-x11-frames, which outlives a
-// killed mutter and keeps the window in its frame, where nothing presents the window's pictures
-// any more: there the drawing shows in the demo's processor time alone, a core or more.
-void expectDrawingAgain(Display* display, Window window, pid_t pid) {
-  if (parentOf(display, window) == DefaultRootWindow(display)) {
-    expectTurning(display, window);
-    return;
-  }
+// A drawing demo takes a core or more of processor time, a resting one next to nothing; a fifth
+// of a core tells them apart on a loaded machine too.
+void expectBusy(pid_t pid) {
   constexpr Duration kWatch{1000};
   const Duration before = cpuTime(pid);
   const auto start = Clock::now();
   std::this_thread::sleep_for(kWatch);
   const Duration used = cpuTime(pid) - before;
   const auto watched = std::chrono::duration_cast<Duration>(Clock::now() - start);
-  EXPECT_GT(used.count() * 2, watched.count())
+  EXPECT_GT(used.count() * 5, watched.count())
       << used.count() << " ms of processor time in " << watched.count() << " ms shown";
 }
 
@@ -182,7 +175,14 @@ TEST_P(ManagerEnds, DrawsOnceItsManagerEndsAndFollowsTheNext) {
 
   demo.manager()->end(c.signal);
   ASSERT_TRUE(waitForMapState(x, window, IsViewable));
-  expectDrawingAgain(x, window, demo.process().pid());
+  expectBusy(demo.process().pid());
+  // openbox's frame goes with it, and the server puts the window back at the root, where the
+  // cube is seen to turn. mutter 44 and later (Debian 13's) draw their frames in a client of
+  // their own, mutter-x11-frames, which outlives a killed mutter and keeps the window in its
+  // frame, where nothing presents the window's pictures any more.
+  if (c.desktop == Desktop::Openbox) {
+    expectTurning(x, window);
+  }
 
   WindowManager next(demo.display(), c.desktop);
   ASSERT_EQ(findManagedWindow(x, kTitle), window);
