@@ -180,9 +180,12 @@ TEST_P(ManagerEnds, DrawsOnceItsManagerEndsAndFollowsTheNext) {
   // cube is seen to turn. mutter 44 and later (Debian 13's) draw their frames in a client of
   // their own, mutter-x11-frames, which outlives a killed mutter and keeps the window in its
   // frame, where nothing presents the window's pictures any more.
-  if (c.desktop == Desktop::Openbox) {
-    expectTurning(x, window);
+  // A new mutter 48 cannot take the window back from that frame either (its restore leaves it
+  // iconic there), so only openbox's successor is followed further.
+  if (c.desktop != Desktop::Openbox) {
+    return;
   }
+  expectTurning(x, window);
 
   WindowManager next(demo.display(), c.desktop);
   ASSERT_EQ(findManagedWindow(x, kTitle), window);

@@ -3,6 +3,8 @@
 // a window wholly off the screen is hidden, and a call that fails leaves the window seen.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 // After GoogleTest, whose headers Xlib's macros would break.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -10,6 +12,7 @@
 
 #include "app/window_visibility.h"
 #include "gfx/x11_api.h"
+#include "tests/support/private_display.h"
 #include "tests/support/wait_until.h"
 
 namespace {
@@ -31,11 +34,15 @@ void PrintTo(const SightCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-// A window of its own on a connection of its own, mapped and viewable, at the case's place.
+// A window of its own on a connection of its own, mapped and viewable, at the case's place, on
+// an X server of its own: the gl tests' shared one has other programs on it, whose cases hold
+// WM_S0 while this one asks whether anybody does.
 class WindowSight : public testing::TestWithParam<SightCase> {
  protected:
   void SetUp() override {
-    display_ = XOpenDisplay(nullptr);
+    server_ = std::make_unique<support::PrivateDisplay>();
+    ASSERT_FALSE(server_->name().empty());
+    display_ = XOpenDisplay(server_->name().c_str());
     ASSERT_NE(display_, nullptr);
     root_ = DefaultRootWindow(display_);
     window_ = XCreateSimpleWindow(display_, root_, 0, 0, 100, 100, 0, 0, 0);
@@ -76,6 +83,7 @@ class WindowSight : public testing::TestWithParam<SightCase> {
     return desktopHidesWindow(display_, window_);
   }
 
+  std::unique_ptr<support::PrivateDisplay> server_;
   Display* display_ = nullptr;
   Window root_ = 0;
   Window window_ = 0;
