@@ -161,8 +161,10 @@ export async function openDemo(browser, url = browser.url) {
 export const swapCount = (page) => page.evaluate(() => Module._webglutSwapCount());
 export const panelText = (page) => page.evaluate(() => document.getElementById('output').textContent);
 
+// Module's exports may be there before the program is, and then throw when called, so the wait
+// asks only once the program listens: its GLUT has given the page webglutPress.
 export async function waitForFrames(page, count) {
   await page.waitForFunction(
-    (n) => window.Module?._webglutSwapCount !== undefined && Module._webglutSwapCount() >= n,
+    (n) => window.Module?.webglutPress !== undefined && Module._webglutSwapCount() >= n,
     { timeout: 60000 }, count);
 }
