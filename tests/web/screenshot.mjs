@@ -42,12 +42,14 @@ async function drawFrames(page, count) {
   await waitForFrames(page, swaps);
 }
 
-const browser = await openBrowser('llvmpipe');
+// The page's own drawing done on the processor: on the GPU path the buttons' rounded corners
+// came out a few pixels different from run to run.
+const browser = await openBrowser('llvmpipe', { args: ['--disable-gpu-rasterization'] });
 const page = await browser.newPage();
 await page.evaluateOnNewDocument(holdFrames);
 await page.setViewport({ width: 560, height: 780 });
 await page.goto(browser.url);
-await page.waitForFunction(() => window.Module?._webglutSwapCount !== undefined);
+await waitForFrames(page, 0);
 await drawFrames(page, 1);
 await page.focus('#canvas');
 // The keys take effect at once; the unbound one's line shows that all three have.
