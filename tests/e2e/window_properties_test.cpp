@@ -61,6 +61,19 @@ Window nextMapRequest(Display* redirecting) {
   return 0;
 }
 
+// The window mapped as its manager would, then the demo quit with q: it ends as ever.
+void mapAndQuit(const VirtualDisplay& display, Display* redirecting, Window window,
+                RunningDemo& demo) {
+  XMapWindow(redirecting, window);
+  XSync(redirecting, False);
+  ASSERT_TRUE(waitForMapState(display.x(), window, IsViewable));
+  ASSERT_TRUE(demo.awaitWindow());
+  demo.press(XK_q);
+  EXPECT_EQ(demo.process().waitForExit(), 1);
+  EXPECT_EQ(demo.process().out(), kBanner);
+  EXPECT_EQ(demo.process().err(), "");
+}
+
 struct GravityCase {
   const char* name;
   std::vector<std::string> args;
@@ -126,14 +139,7 @@ TEST_P(FirstMap, CarriesTheIdentityAndGravityBeforeTheMap) {
   }
 
   // Mapped as a window manager would, it works as ever.
-  XMapWindow(redirecting, window);
-  XSync(redirecting, False);
-  ASSERT_TRUE(waitForMapState(display.x(), window, IsViewable));
-  ASSERT_TRUE(demo.awaitWindow());
-  demo.press(XK_q);
-  EXPECT_EQ(demo.process().waitForExit(), 1);
-  EXPECT_EQ(demo.process().out(), kBanner);
-  EXPECT_EQ(demo.process().err(), "");
+  mapAndQuit(display, redirecting, window, demo);
   XCloseDisplay(redirecting);
 }
 
@@ -163,15 +169,7 @@ TEST(FirstMap, LeavesAHelperWindowMappedFirstAlone) {
   EXPECT_EQ(windowTitle(redirecting, window), kTitle);
   const std::vector<char> wmClass = property<char>(redirecting, window, "WM_CLASS", &type);
   EXPECT_EQ(std::string(wmClass.begin(), wmClass.end()), std::string("cubedemo\0Cubedemo\0", 18));
-  XMapWindow(redirecting, window);
-  XSync(redirecting, False);
-  ASSERT_TRUE(waitForMapState(display.x(), window, IsViewable));
-
-  ASSERT_TRUE(demo.awaitWindow());
-  demo.press(XK_q);
-  EXPECT_EQ(demo.process().waitForExit(), 1);
-  EXPECT_EQ(demo.process().out(), kBanner);
-  EXPECT_EQ(demo.process().err(), "");
+  mapAndQuit(display, redirecting, window, demo);
   XCloseDisplay(redirecting);
 }
 
