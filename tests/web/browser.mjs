@@ -5,10 +5,12 @@
 // build's and CUBEDEMO_LINUX_BUILD the Linux one's (frame_session and private_display).
 // Firefox has WebGL only headed: it runs on the display in DISPLAY, which scripts/web_test.sh
 // makes a private one (build/tools/private_display).
+import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { after, before } from 'node:test';
 
 import { serve } from '../../scripts/web_server.mjs';
 
@@ -90,6 +92,19 @@ export async function openBrowser(backEnd, { args = [], prefs = {} } = {}) {
       server.close();
     },
   };
+}
+
+// openBrowser's browser for the tests of the suite that this is called in: opened before them,
+// closed after them, and the suite failed if any of their pages had a problem.
+export function suiteBrowser(backEnd, options) {
+  const browser = {};
+  before(async () => { Object.assign(browser, await openBrowser(backEnd, options)); });
+  after(async () => {
+    const problems = browser.problems();
+    await browser.close();
+    assert.deepEqual(problems, []);
+  });
+  return browser;
 }
 
 // The scripted session in the browser: its exit status and its frames, as one buffer.

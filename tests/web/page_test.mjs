@@ -6,10 +6,10 @@ import { copyFileSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
 import {
-  kWebBuild, openBrowser, openDemo, panelText, swapCount, waitForFrames,
+  kWebBuild, openDemo, panelText, suiteBrowser, swapCount, waitForFrames,
 } from './browser.mjs';
 
 const statusText = (page) => page.$eval('#status', (e) => e.textContent);
@@ -48,13 +48,7 @@ const picture = (page) => page.evaluate(() => new Promise((done) => {
 
 for (const backEnd of ['llvmpipe', 'firefox']) {
   describe(`the page in ${backEnd === 'firefox' ? 'Firefox' : 'chromium'}`, () => {
-    let browser;
-    before(async () => { browser = await openBrowser(backEnd); });
-    after(async () => {
-      const problems = browser.problems();
-      await browser.close();
-      assert.deepEqual(problems, []);
-    });
+    const browser = suiteBrowser(backEnd);
 
     test('opened as a file, it draws and says it runs', async () => {
       const page = await openDemo(browser, pathToFileURL(resolve(kWebBuild, 'index.html')).href);
@@ -179,16 +173,8 @@ for (const backEnd of ['llvmpipe', 'firefox']) {
   });
 
   describe(`without WebGL in ${backEnd === 'firefox' ? 'Firefox' : 'chromium'}`, () => {
-    let browser;
-    before(async () => {
-      browser = await openBrowser(backEnd, backEnd === 'firefox'
-        ? { prefs: { 'webgl.disabled': true } } : { args: ['--disable-3d-apis'] });
-    });
-    after(async () => {
-      const problems = browser.problems();
-      await browser.close();
-      assert.deepEqual(problems, []);
-    });
+    const browser = suiteBrowser(backEnd, backEnd === 'firefox'
+      ? { prefs: { 'webgl.disabled': true } } : { args: ['--disable-3d-apis'] });
 
     test('the page says that it needs WebGL, and never that it runs', async () => {
       const page = await browser.newPage();
@@ -213,13 +199,7 @@ for (const backEnd of ['llvmpipe', 'firefox']) {
 }
 
 describe('the page on a phone and for the keyboard, in chromium', () => {
-  let browser;
-  before(async () => { browser = await openBrowser('llvmpipe'); });
-  after(async () => {
-    const problems = browser.problems();
-    await browser.close();
-    assert.deepEqual(problems, []);
-  });
+  const browser = suiteBrowser('llvmpipe');
 
   // Each control, and the key that it stands for.
   const kControls = [

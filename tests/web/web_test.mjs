@@ -3,10 +3,10 @@
 // no error anywhere on the way. Run by scripts/web_test.sh, which builds both sides and installs
 // puppeteer-core; tests/web/page_test.mjs has the page's other visitors.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
 import {
-  browserFrames, frameDifferences, kBanner, kTitle, linuxFrames, openBrowser, openDemo, panelText,
+  browserFrames, frameDifferences, kBanner, kTitle, linuxFrames, openDemo, panelText, suiteBrowser,
   swapCount, waitForFrames,
 } from './browser.mjs';
 
@@ -24,13 +24,7 @@ const kSessions = [
 
 for (const backEnd of ['llvmpipe', 'swiftshader', 'firefox']) {
   describe(`frames on ${backEnd}`, () => {
-    let browser;
-    before(async () => { browser = await openBrowser(backEnd); });
-    after(async () => {
-      const problems = browser.problems();
-      await browser.close();
-      assert.deepEqual(problems, []);
-    });
+    const browser = suiteBrowser(backEnd);
 
     for (const session of kSessions) {
       const name = session.geometry ?? '300x300';
@@ -57,13 +51,7 @@ for (const backEnd of ['llvmpipe', 'swiftshader', 'firefox']) {
 }
 
 describe('the page', () => {
-  let browser;
-  before(async () => { browser = await openBrowser('llvmpipe'); });
-  after(async () => {
-    const problems = browser.problems();
-    await browser.close();
-    assert.deepEqual(problems, []);
-  });
+  const browser = suiteBrowser('llvmpipe');
 
   test('the title, the banner in the panel, frames from the browser', async () => {
     const page = await openDemo(browser);
