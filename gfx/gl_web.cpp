@@ -137,7 +137,6 @@ struct State {
   GLuint boundTexture = 0;
   Texture textures[kMaxTextures];
   int textureCount = 0;
-  GLint levelSize[kMaxLevels][2] = {};
   GLenum depthFunc = GL_LESS;
   GLfloat clearDepth = 1.0f;
   GLint packAlignment = 4;
@@ -376,10 +375,6 @@ void uploadMipmaps(const Texture& t) {
   for (GLint n = 0, size = t.size;; ++n, size /= 2) {
     ::glTexImage2D(GL_TEXTURE_2D, n, GL_RGBA, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                    level.data());
-    if (n < kMaxLevels) {
-      state.levelSize[n][0] = size;
-      state.levelSize[n][1] = size;
-    }
     if (size == 1) {
       break;
     }
@@ -979,12 +974,13 @@ void glGetTexParameteriv(GLenum target, GLenum pname, GLint* params) {
   ::glGetTexParameteriv(target, pname, params);
 }
 
+// A level of the bound texture's mipmaps, as uploadMipmaps made them, is square and half the
+// side of the one before; 0 where there is none.
 void glGetTexLevelParameteriv(GLenum, GLint level, GLenum pname, GLint* params) {
-  const bool known = level >= 0 && level < kMaxLevels;
-  if (pname == GL_TEXTURE_WIDTH) {
-    *params = known ? state.levelSize[level][0] : 0;
-  } else if (pname == GL_TEXTURE_HEIGHT) {
-    *params = known ? state.levelSize[level][1] : 0;
+  const Texture* const t = texture(state.boundTexture);
+  const GLint side = t != nullptr && level >= 0 && level < kMaxLevels ? t->size >> level : 0;
+  if (pname == GL_TEXTURE_WIDTH || pname == GL_TEXTURE_HEIGHT) {
+    *params = side;
   } else if (pname == GL_TEXTURE_INTERNAL_FORMAT) {
     *params = GL_RGBA;
   } else {
