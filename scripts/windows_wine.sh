@@ -38,7 +38,7 @@ start_wine() {
   wine explorer.exe /desktop >/dev/null 2>&1 &
   # Ready once its windows are on the display: a program started before may fail to make one.
   local waited=0
-  until { prefix_runs 'explorer.exe' && desktop_windows; } || [ $waited -ge 100 ]; do
+  until { prefix_process 'explorer.exe' >/dev/null && desktop_windows; } || [ $waited -ge 100 ]; do
     sleep 0.1
     waited=$((waited + 1))
   done
@@ -49,11 +49,14 @@ desktop_windows() {
   xdotool search --classname '^explorer\.exe$' >/dev/null 2>&1
 }
 
-# Whether a process of this prefix runs the Windows program named $1.
-prefix_runs() {
+# The pid of a process of this prefix that runs the Windows program named $1; fails if none does.
+prefix_process() {
   local pid
   for pid in $(pgrep -f "\\\\$1"); do
-    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" && return 0
+    if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX"; then
+      echo "$pid"
+      return 0
+    fi
   done
   return 1
 }
@@ -61,11 +64,8 @@ prefix_runs() {
 # The display of the prefix's desktop process, if it runs.
 desktop_display() {
   local pid
-  for pid in $(pgrep -f '\\explorer\.exe'); do
-    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" || continue
-    tr '\0' '\n' <"/proc/$pid/environ" | sed -n 's/^DISPLAY=//p'
-    return 0
-  done
+  pid=$(prefix_process 'explorer.exe') || return 0
+  tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | sed -n 's/^DISPLAY=//p'
 }
 
 stop_wine() {
