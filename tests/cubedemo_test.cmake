@@ -3,12 +3,13 @@
 #                 [X11_ONLY pattern...])
 # builds NAME from SOURCES (paths under tests/), links LIBRARIES, and lists each of its GoogleTest
 # cases with ctest under LABEL; those that X11_ONLY's GoogleTest filter patterns match ("*" for
-# all) under the label x11 too, which a run of the same tests against cubedemo.exe leaves out. A gl program opens the GL libraries before main, even to list its
-# tests, so it is listed once, when it is built; the others are listed when ctest runs, so that
-# `ctest -L unit` runs where no GL library can be opened. e2e programs start once the desktop is
-# ready (the desktop fixture). A sanitizer build runs each program through its launcher; the
-# Windows build through Wine (CMAKE_CROSSCOMPILING_EMULATOR, tests/windows.cmake). The target
-# <LABEL>_tests builds every program of a label.
+# all) under the label x11 too, which a run of the same tests against cubedemo.exe leaves out.
+# A gl program opens the GL libraries before main, even to list its tests, so it is listed once,
+# when it is built; the others are listed when ctest runs, so that `ctest -L unit` runs where no
+# GL library can be opened. e2e programs start once the desktop is ready (the desktop fixture).
+# A sanitizer build runs each program through its launcher; the Windows build through Wine
+# (CMAKE_CROSSCOMPILING_EMULATOR, tests/windows.cmake). The target <LABEL>_tests builds every
+# program of a label.
 function(cubedemo_test name)
   cmake_parse_arguments(PARSE_ARGV 1 test "" "LABEL" "SOURCES;LIBRARIES;X11_ONLY")
   add_executable(${name} ${test_SOURCES})
