@@ -3,8 +3,10 @@
 // ends the process there once the connection is known to be broken.
 #include "app/x_connection.h"
 
+#include <poll.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -27,9 +29,28 @@ void endIfBroken() {
   }
 }
 
+// A write to a server that has gone raises SIGPIPE, whose default ends the process at once,
+// silently, before Xlib can see the broken connection; that happens when the server's end
+// comes while a request is being written rather than read. A standard stream whose reader has
+// gone, the one other way to the signal, still ends the process so; for any other the write
+// fails instead, and Xlib reports the broken connection as it does a failed read.
+void onBrokenPipe(int signal) {
+  pollfd streams[] = {{STDOUT_FILENO, 0, 0}, {STDERR_FILENO, 0, 0}};
+  const short gone = POLLERR | POLLHUP;  // how a pipe and a socket show a reader gone
+  if (poll(streams, 2, 0) > 0 && ((streams[0].revents | streams[1].revents) & gone) != 0) {
+    struct sigaction fallback {};
+    fallback.sa_handler = SIG_DFL;
+    sigaction(signal, &fallback, nullptr);
+    raise(signal);
+  }
+}
+
 }  // namespace
 
 void endOnBrokenConnection() {
   xlibsOwn = gfx::x11::XSetIOErrorHandler(onBrokenConnection);
   std::atexit(endIfBroken);
+  struct sigaction brokenPipe {};
+  brokenPipe.sa_handler = onBrokenPipe;
+  sigaction(SIGPIPE, &brokenPipe, nullptr);
 }

@@ -1,12 +1,14 @@
 // Every way the real binary ends, with the status, standard output and standard error of each.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <memory>
 #include <ostream>
 #include <string>
 
+#include "tests/e2e/picture_changes.h"
 #include "tests/e2e/running_demo.h"
 
 namespace e2e {
@@ -101,6 +103,20 @@ TEST(ServerGone, EndsWithXlibsReportAlone) {
   EXPECT_EQ(demo.waitForExit(), 1);
   EXPECT_EQ(demo.out(), kBanner);
   EXPECT_NE(xlibReportLines(demo.err(), options.display), 0) << demo.err();
+}
+
+// A write to a server that has gone raises SIGPIPE, which about one server's end in a hundred
+// met and which ended the demo at once, silently, before Xlib could report. With its standard
+// streams whole, the signal leaves the demo drawing, so that the write fails and Xlib reports.
+TEST(ServerGone, ABrokenPipeOffTheStandardStreamsLeavesTheDemoDrawing) {
+  RunningDemo demo;
+  ASSERT_TRUE(demo.awaitWindow());
+  ASSERT_EQ(kill(demo.process().pid(), SIGPIPE), 0);
+  afterThreeChanges(demo.x(), demo.window(), framePanel);
+  demo.press(XK_q);
+  EXPECT_EQ(demo.process().waitForExit(), 1);
+  EXPECT_EQ(demo.process().out(), kBanner);
+  EXPECT_EQ(demo.process().err(), "");
 }
 
 }  // namespace
