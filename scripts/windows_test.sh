@@ -30,9 +30,8 @@ under_wine() {
   echo "== The end-to-end tests, cubedemo.exe under Wine =="
   # The tests labelled x11 are left out (tests/CMakeLists.txt says why).
   # Wine keeps one foreground window for the whole prefix, where each test's display has its
-  # own, so the tests that type into a window run one at a time. A test that times out runs
-  # once more (docs/windows.md says why); one that hangs again fails.
-  ctest --preset windows-e2e --repeat after-timeout:2 || failed+=("the end-to-end tests")
+  # own, so the tests that type into a window run one at a time.
+  ctest --preset windows-e2e || failed+=("the end-to-end tests")
   report_failed
 }
 export -f under_wine
