@@ -38,7 +38,7 @@ void onBrokenPipe(int signal) {
   pollfd streams[] = {{STDOUT_FILENO, 0, 0}, {STDERR_FILENO, 0, 0}};
   const short gone = POLLERR | POLLHUP;  // how a pipe and a socket show a reader gone
   if (poll(streams, 2, 0) > 0 && ((streams[0].revents | streams[1].revents) & gone) != 0) {
-    struct sigaction fallback {};
+    struct sigaction fallback = {};
     fallback.sa_handler = SIG_DFL;
     sigaction(signal, &fallback, nullptr);
     raise(signal);
@@ -50,7 +50,7 @@ void onBrokenPipe(int signal) {
 void endOnBrokenConnection() {
   xlibsOwn = gfx::x11::XSetIOErrorHandler(onBrokenConnection);
   std::atexit(endIfBroken);
-  struct sigaction brokenPipe {};
+  struct sigaction brokenPipe = {};
   brokenPipe.sa_handler = onBrokenPipe;
   sigaction(SIGPIPE, &brokenPipe, nullptr);
 }
