@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the benchmarks and runs one on a private virtual display, pinned to one core, with
 # llvmpipe single-threaded. Usage: scripts/bench.sh [benchmark [arguments]], or scripts/bench.sh
-# web for the web build's figures in headless chromium (bench/web_bench.mjs).
+# web [ROUNDS] for the web build's figures in chromium and Firefox (bench/web_bench.mjs), on the
+# display in DISPLAY when it is set and on a private one otherwise.
 #   benchmark:   the name of a bench/*_bench.cpp without the suffix (default frame_rate)
+#   BENCH_PORT:  the port of the web benchmark's server on 127.0.0.1 (default any free one)
 #   BENCH_CPU:   the core to run on (default the last one); the display server gets the one
 #                before it, so that the two never take turns on one core
 #   BENCH_LP_THREADS=default: llvmpipe's own number of rasterizer threads, as users run it,
@@ -12,9 +14,17 @@ cd "$(dirname "$0")/.."
 . scripts/common.sh
 
 if [ "${1:-}" = web ]; then
+  shift
   scripts/web_build.sh
   ensure_packages "${BROWSER_PACKAGES[@]}"
-  CUBEDEMO_PUPPETEER=$(puppeteer_core) exec node bench/web_bench.mjs
+  export CUBEDEMO_PUPPETEER
+  CUBEDEMO_PUPPETEER=$(puppeteer_core)
+  # Firefox draws WebGL only on a display.
+  [ -n "${DISPLAY:-}" ] && exec node bench/web_bench.mjs "$@"
+  ensure_packages "${DEMO_PACKAGES[@]}" xvfb
+  cmake --preset bench >/dev/null
+  cmake --build --preset bench --target private_display -j "$(nproc)" >/dev/null
+  exec build-bench/tools/private_display node bench/web_bench.mjs "$@"
 fi
 
 ensure_packages "${DEMO_PACKAGES[@]}" xvfb x11-utils

@@ -42,7 +42,7 @@ export const kBackEnds = {
   swiftshader: ['--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
 };
 
-function launch(backEnd, args, prefs) {
+function launch(backEnd, args, prefs, env) {
   if (backEnd === 'firefox') {
     if (!process.env.DISPLAY) {
       throw new Error('Firefox draws WebGL only on a display: run under build/tools/private_display');
@@ -52,6 +52,7 @@ function launch(backEnd, args, prefs) {
       executablePath: process.env.CUBEDEMO_FIREFOX ?? '/usr/bin/firefox-esr',
       headless: false,
       extraPrefsFirefox: prefs,
+      env,
     });
   }
   // As root, chromium runs only without its sandbox; the page is this build's own.
@@ -60,19 +61,23 @@ function launch(backEnd, args, prefs) {
     executablePath: process.env.CUBEDEMO_CHROMIUM ?? '/usr/bin/chromium',
     headless: true,
     args: [...sandbox, ...kBackEnds[backEnd], ...args],
+    env,
   });
 }
 
 // A browser and a server for one back-end of chromium's, or 'firefox', with chromium's extra
-// arguments or Firefox's preferences; problems() lists every page error, console error and
-// failed or refused request of every page it opened but the quiet ones.
-export async function openBrowser(backEnd, { args = [], prefs = {} } = {}) {
-  const { server, url } = await serve(kWebBuild);
-  const browser = await launch(backEnd, args, prefs);
+// arguments or Firefox's preferences, the browser's environment, and the server's port (any
+// free one by default); problems() lists every page error, console error and failed or refused
+// request of every page it opened but the quiet ones.
+export async function openBrowser(backEnd,
+                                  { args = [], prefs = {}, env = process.env, port = 0 } = {}) {
+  const { server, url } = await serve(kWebBuild, port);
+  const browser = await launch(backEnd, args, prefs, env);
   const seen = [];
   return {
     url,
     backEnd,
+    pid: browser.process()?.pid,
     async newPage({ quiet = false } = {}) {
       const page = await browser.newPage();
       if (quiet) return page;
