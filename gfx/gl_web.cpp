@@ -1,5 +1,8 @@
 // GL 1.1's fixed function over WebGL, for exactly what the program calls. The transforms and the
-// lighting follow Mesa's arithmetic, so frames match a Mesa desktop's.
+// lighting follow Mesa's arithmetic, so frames match a Mesa desktop's. Drawing goes through a
+// shader program for each way of colouring (gfx/shaders_web.h), one vertex buffer that is sent
+// only what changed (gfx/vertex_stream_web.h), and WebGL state sent only where it changed
+// (gfx/sent_state_web.h).
 //
 // Implemented:
 // - matrices: the model-view (32 deep) and projection (4 deep) stacks, glOrtho, gluPerspective,
@@ -25,15 +28,18 @@
 
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "gfx/gl_web.h"
+#include "gfx/sent_state_web.h"
+#include "gfx/shaders_web.h"
+#include "gfx/vertex_stream_web.h"
 
 namespace gfx::web {
 namespace {
 
 // clang-format off
-constexpr int   kMaxVertices     = 12288;  // one draw's worth; longer runs are drawn in parts
 constexpr int   kModelViewDepth  = 32;
 constexpr int   kProjectionDepth = 4;
 constexpr int   kAttribDepth     = 4;
@@ -85,12 +91,6 @@ void transform(const Matrix& a, const GLfloat v[4], GLfloat out[4]) {
   }
 }
 
-struct Vertex {
-  GLfloat position[4];
-  GLfloat colour[4];
-  GLfloat texCoord[2];
-};
-
 struct Light {
   GLfloat ambient[4] = {0, 0, 0, 1};
   GLfloat diffuse[4] = {0, 0, 0, 1};
@@ -140,15 +140,18 @@ struct State {
   GLenum depthFunc = GL_LESS;
   GLfloat clearDepth = 1.0f;
   GLint packAlignment = 4;
-  GLenum primitive = 0;
-  Vertex pending[4];  // the quad being sent
+  GLenum primitive = 0;  // between glBegin and glEnd, or kBitmaps while a bitmap is drawn
+  Vertex pending[4];     // the quad being sent
   int pendingCount = 0;
-  Vertex vertices[kMaxVertices];
-  int vertexCount = 0;
-  GLuint program = 0, buffer = 0;
-  GLint mvpUniform = -1, envUniform = -1;
+  VertexStream vertices;
+  Matrix bitmapMatrix;  // window coordinates, for a bitmap's pixels
+  GLuint buffer = 0;
   std::vector<GLubyte> readBack;  // grown once, by the start-up capture
 };
+
+// Not a GL primitive: a bitmap's pixels, drawn as quads without the depth test, lighting or
+// texture.
+constexpr GLenum kBitmaps = 0xFFFF;
 
 State state;
 
@@ -189,176 +192,97 @@ void setCapability(GLenum cap, bool on) {
     return;
   }
   *flag = on;
-  // Blending and the depth test are WebGL's own; the rest the shader program reads.
+  // Blending and the depth test are WebGL's own; the rest choose the shader program.
   if (cap == GL_BLEND || cap == GL_DEPTH_TEST) {
-    if (on) {
-      ::glEnable(cap);
-    } else {
-      ::glDisable(cap);
-    }
+    sendCapability(cap, on);
   }
 }
 
 // --- Drawing --------------------------------------------------------------------------------
 
-// One program for every draw: the vertices come lit and coloured, and the fragment stage
-// applies the texture environment. Mode 0 is no texturing.
-constexpr const char* kVertexShader = R"(
-attribute vec4 position;
-attribute vec4 colour;
-attribute vec2 texCoord;
-uniform mat4 mvp;
-varying vec4 vColour;
-varying vec2 vTexCoord;
-void main() {
-  gl_Position = mvp * position;
-  vColour = colour;
-  vTexCoord = texCoord;
-}
-)";
-
-constexpr const char* kFragmentShader = R"(
-precision highp float;
-uniform sampler2D texture;
-uniform int envMode;
-varying vec4 vColour;
-varying vec2 vTexCoord;
-void main() {
-  vec4 f = vColour;
-  if (envMode == 0) {
-    gl_FragColor = f;
-    return;
-  }
-  vec4 t = texture2D(texture, vTexCoord);
-  if (envMode == 1) {         // GL_DECAL
-    gl_FragColor = vec4(mix(f.rgb, t.rgb, t.a), f.a);
-  } else if (envMode == 2) {  // GL_MODULATE
-    gl_FragColor = f * t;
-  } else if (envMode == 3) {  // GL_BLEND, with the environment colour's default, black
-    gl_FragColor = vec4(f.rgb * (1.0 - t.rgb), f.a * t.a);
-  } else {                    // GL_REPLACE
-    gl_FragColor = t;
-  }
-}
-)";
-
-GLuint compile(GLenum type, const char* source) {
-  const GLuint shader = glCreateShader(type);
-  glShaderSource(shader, 1, &source, nullptr);
-  glCompileShader(shader);
-  return shader;
-}
-
-int envModeNumber() {
-  if (!state.a.texture2D || state.boundTexture == 0) {
-    return 0;
-  }
-  switch (state.envMode) {
-    case GL_DECAL:
-      return 1;
-    case GL_BLEND:
-      return 3;
-    case GL_REPLACE:
-      return 4;
-    default:
-      return 2;
-  }
-}
-
-void drawVertices(GLenum mode, const Matrix& mvp, int envMode) {
-  if (state.vertexCount == 0) {
-    return;
-  }
-  glUniformMatrix4fv(state.mvpUniform, 1, GL_FALSE, mvp.m);
-  glUniform1i(state.envUniform, envMode);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(Vertex)) * state.vertexCount,
-               state.vertices, GL_STREAM_DRAW);
-  glDrawArrays(mode, 0, state.vertexCount);
-  state.vertexCount = 0;
-}
-
 Matrix modelViewProjection() {
   return multiply(state.projection[state.projectionTop], state.modelView[state.modelViewTop]);
-}
-
-void flush() {
-  drawVertices(state.primitive == GL_LINES ? GL_LINES : GL_TRIANGLES, modelViewProjection(),
-               envModeNumber());
-}
-
-void push(const Vertex& v) {
-  state.vertices[state.vertexCount++] = v;
-}
-
-// GL 1.1 lighting of one vertex in eye space: the scene's ambient, then the one light's
-// ambient and diffuse terms (its specular colour is black), the material being the current
-// colour where colour material is on.
-void light(const GLfloat objectPosition[4], GLfloat colour[4]) {
-  const Attributes& a = state.a;
-  const Matrix& mv = state.modelView[state.modelViewTop];
-  GLfloat eye[4];
-  transform(mv, objectPosition, eye);
-  GLfloat normal[3];
-  for (int i = 0; i < 3; ++i) {
-    normal[i] = mv.m[i] * a.normal[0] + mv.m[4 + i] * a.normal[1] + mv.m[8 + i] * a.normal[2];
-  }
-  const GLfloat defaultAmbient[4] = {0.2f, 0.2f, 0.2f, 1.0f};
-  const GLfloat defaultDiffuse[4] = {0.8f, 0.8f, 0.8f, 1.0f};
-  const GLfloat* ambient = a.colourMaterial ? a.colour : defaultAmbient;
-  const GLfloat* diffuse = a.colourMaterial ? a.colour : defaultDiffuse;
-  const Light& l = state.light1;
-  GLfloat toLight[3];
-  for (int i = 0; i < 3; ++i) {
-    toLight[i] = l.position[3] != 0.0f ? l.position[i] - eye[i] : l.position[i];
-  }
-  const GLfloat length =
-      std::sqrt(toLight[0] * toLight[0] + toLight[1] * toLight[1] + toLight[2] * toLight[2]);
-  GLfloat nDotL = 0.0f;
-  if (length > 0.0f) {
-    nDotL = (normal[0] * toLight[0] + normal[1] * toLight[1] + normal[2] * toLight[2]) / length;
-  }
-  nDotL = nDotL > 0.0f ? nDotL : 0.0f;
-  for (int i = 0; i < 3; ++i) {
-    GLfloat c = 0.2f * ambient[i];  // the light model's ambient
-    if (a.light1) {
-      c += l.ambient[i] * ambient[i] + nDotL * l.diffuse[i] * diffuse[i];
-    }
-    colour[i] = c < 0.0f ? 0.0f : (c > 1.0f ? 1.0f : c);
-  }
-  colour[3] = diffuse[3];
-}
-
-// The shader program, the vertex buffer and their bindings, on a new context or a restored one.
-void makeProgram() {
-  const GLuint program = glCreateProgram();
-  glAttachShader(program, compile(GL_VERTEX_SHADER, kVertexShader));
-  glAttachShader(program, compile(GL_FRAGMENT_SHADER, kFragmentShader));
-  glBindAttribLocation(program, 0, "position");
-  glBindAttribLocation(program, 1, "colour");
-  glBindAttribLocation(program, 2, "texCoord");
-  glLinkProgram(program);
-  glUseProgram(program);
-  state.program = program;
-  state.mvpUniform = glGetUniformLocation(program, "mvp");
-  state.envUniform = glGetUniformLocation(program, "envMode");
-  glUniform1i(glGetUniformLocation(program, "texture"), 0);
-  glGenBuffers(1, &state.buffer);
-  glBindBuffer(GL_ARRAY_BUFFER, state.buffer);
-  const auto attribute = [](GLuint index, GLint size, std::size_t offset) {
-    glEnableVertexAttribArray(index);
-    // GL takes an offset into the bound buffer in the place of a pointer.
-    // NOLINTNEXTLINE(performance-no-int-to-ptr)
-    const void* const pointer = reinterpret_cast<const void*>(offset);
-    glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(Vertex), pointer);
-  };
-  attribute(0, 4, offsetof(Vertex, position));
-  attribute(1, 4, offsetof(Vertex, colour));
-  attribute(2, 2, offsetof(Vertex, texCoord));
 }
 
 Texture* texture(GLuint name) {
   return name >= 1 && name <= static_cast<GLuint>(state.textureCount) ? &state.textures[name - 1]
                                                                       : nullptr;
+}
+
+// How the fragments take the texture: not at all unless texturing is on and a texture bound.
+int currentTextureRow() {
+  return state.a.texture2D && texture(state.boundTexture) != nullptr ? textureRow(state.envMode)
+                                                                     : kUntextured;
+}
+
+// GL_LIGHT1 and the material as the lit vertex stage takes them.
+Lighting currentLighting() {
+  const Attributes& a = state.a;
+  const Light& l = state.light1;
+  Lighting lighting;
+  std::memcpy(lighting.modelView, state.modelView[state.modelViewTop].m, sizeof(Matrix));
+  std::memcpy(lighting.lightPosition, l.position, sizeof l.position);
+  for (int i = 0; i < 3; ++i) {
+    lighting.lightAmbient[i] = a.light1 ? l.ambient[i] : 0.0f;
+    lighting.lightDiffuse[i] = a.light1 ? l.diffuse[i] : 0.0f;
+  }
+  lighting.colourMaterial = a.colourMaterial;
+  return lighting;
+}
+
+void sendVertices(std::size_t offset, std::size_t bytes, const void* data) {
+  ::glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(bytes),
+                    data);
+}
+
+// Draws the vertices pushed since the last draw, as the primitive being sent asks, with the
+// program, matrix and lighting of the state now.
+void flush() {
+  const int count = state.vertices.count();
+  if (count == 0) {
+    return;
+  }
+  const bool bitmaps = state.primitive == kBitmaps;
+  if (bitmaps) {
+    useProgram(kUntextured, state.bitmapMatrix.m, nullptr);
+    sendCapability(GL_DEPTH_TEST, false);  // the raster position's depth is not kept
+  } else if (state.a.lighting) {
+    const Lighting lighting = currentLighting();
+    useProgram(currentTextureRow(), modelViewProjection().m, &lighting);
+  } else {
+    useProgram(currentTextureRow(), modelViewProjection().m, nullptr);
+  }
+  const int first = state.vertices.send(sendVertices);
+  ::glDrawArrays(state.primitive == GL_LINES ? GL_LINES : GL_TRIANGLES, first, count);
+  if (bitmaps) {
+    sendCapability(GL_DEPTH_TEST, state.a.depthTest);
+  }
+}
+
+// Room for `count` more vertices in the buffer: where there is none, what is there is drawn
+// and the draw goes on from the buffer's start.
+void makeRoom(int count) {
+  if (!state.vertices.fits(count)) {
+    flush();
+    state.vertices.rewind();
+  }
+}
+
+// The programs, the vertex buffer and its attributes, on a new context or a restored one.
+void startDrawing() {
+  makePrograms();
+  glGenBuffers(1, &state.buffer);
+  glBindBuffer(GL_ARRAY_BUFFER, state.buffer);
+  glBufferData(GL_ARRAY_BUFFER, VertexStream::kBytes, nullptr, GL_DYNAMIC_DRAW);
+  state.vertices.forget();
+  for (GLuint i = 0; i < std::size(kVertexAttributes); ++i) {
+    const VertexAttribute& attribute = kVertexAttributes[i];
+    glEnableVertexAttribArray(i);
+    // GL takes an offset into the bound buffer in the place of a pointer.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
+    const void* const pointer = reinterpret_cast<const void*>(attribute.offset);
+    glVertexAttribPointer(i, attribute.floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), pointer);
+  }
 }
 
 void applyTextureParameters(const Texture& t) {
@@ -397,33 +321,35 @@ void uploadMipmaps(const Texture& t) {
 }  // namespace
 
 void startFixedFunction() {
-  makeProgram();
+  forgetSentState();
+  startDrawing();
 }
 
 // A restored context has none of the old objects and none of the old state: all of it is made
 // again from what the layer keeps, so that the next frame is drawn as it would have been.
 void restoreFixedFunction() {
-  makeProgram();
+  forgetSentState();
+  startDrawing();
   for (int i = 0; i < state.textureCount; ++i) {
     Texture& t = state.textures[i];
     ::glGenTextures(1, &t.webgl);
-    ::glBindTexture(GL_TEXTURE_2D, t.webgl);
+    sendTexture(t.webgl);
     applyTextureParameters(t);
     if (t.size > 0) {
       uploadMipmaps(t);
     }
   }
   const Texture* const bound = texture(state.boundTexture);
-  ::glBindTexture(GL_TEXTURE_2D, bound != nullptr ? bound->webgl : 0);
+  sendTexture(bound != nullptr ? bound->webgl : 0);
   const Attributes& a = state.a;
-  setCapability(GL_BLEND, a.blend);
-  setCapability(GL_DEPTH_TEST, a.depthTest);
-  ::glBlendFunc(a.blendSource, a.blendDestination);
-  ::glClearColor(a.clearColour[0], a.clearColour[1], a.clearColour[2], a.clearColour[3]);
-  ::glClearDepthf(state.clearDepth);
-  ::glDepthFunc(state.depthFunc);
-  ::glPixelStorei(GL_PACK_ALIGNMENT, state.packAlignment);
-  ::glViewport(state.viewport[0], state.viewport[1], state.viewport[2], state.viewport[3]);
+  sendCapability(GL_BLEND, a.blend);
+  sendCapability(GL_DEPTH_TEST, a.depthTest);
+  sendBlendFunction(a.blendSource, a.blendDestination);
+  sendClearColour(a.clearColour);
+  sendClearDepth(state.clearDepth);
+  sendDepthFunction(state.depthFunc);
+  sendPackAlignment(state.packAlignment);
+  sendViewport(state.viewport);
 }
 
 // --- Fixed state ----------------------------------------------------------------------------
@@ -431,17 +357,17 @@ void restoreFixedFunction() {
 void glClearColor(GLclampf r, GLclampf g, GLclampf b, GLclampf alpha) {
   const GLfloat c[4] = {r, g, b, alpha};
   std::memcpy(state.a.clearColour, c, sizeof c);
-  ::glClearColor(r, g, b, alpha);
+  sendClearColour(c);
 }
 
 void glClearDepth(GLclampd depth) {
   state.clearDepth = static_cast<GLfloat>(depth);
-  glClearDepthf(state.clearDepth);
+  sendClearDepth(state.clearDepth);
 }
 
 void glDepthFunc(GLenum func) {
   state.depthFunc = func;
-  ::glDepthFunc(func);
+  sendDepthFunction(func);
 }
 
 void glShadeModel(GLenum mode) {
@@ -520,7 +446,7 @@ GLboolean glIsEnabled(GLenum cap) {
 void glBlendFunc(GLenum source, GLenum destination) {
   state.a.blendSource = source;
   state.a.blendDestination = destination;
-  ::glBlendFunc(source, destination);
+  sendBlendFunction(source, destination);
 }
 
 void glPushAttrib(GLbitfield mask) {
@@ -539,10 +465,10 @@ void glPopAttrib() {
   }
   const Attributes& s = state.saved[--state.savedCount];
   state.a = s;
-  setCapability(GL_BLEND, s.blend);
-  setCapability(GL_DEPTH_TEST, s.depthTest);
-  ::glBlendFunc(s.blendSource, s.blendDestination);
-  ::glClearColor(s.clearColour[0], s.clearColour[1], s.clearColour[2], s.clearColour[3]);
+  sendCapability(GL_BLEND, s.blend);
+  sendCapability(GL_DEPTH_TEST, s.depthTest);
+  sendBlendFunction(s.blendSource, s.blendDestination);
+  sendClearColour(s.clearColour);
 }
 
 // --- Matrices -------------------------------------------------------------------------------
@@ -550,7 +476,7 @@ void glPopAttrib() {
 void glViewport(GLint x, GLint y, GLsizei width, GLsizei height) {
   const GLint v[4] = {x, y, width, height};
   std::memcpy(state.viewport, v, sizeof v);
-  ::glViewport(x, y, width, height);
+  sendViewport(v);
 }
 
 void glMatrixMode(GLenum mode) {
@@ -665,8 +591,10 @@ void gluPerspective(GLdouble fovy, GLdouble aspect, GLdouble zNear, GLdouble zFa
 
 // --- Drawing --------------------------------------------------------------------------------
 
+// A frame starts with a clear: its draws go where the frame before put its own.
 void glClear(GLbitfield mask) {
   ::glClear(mask);
+  state.vertices.rewind();
 }
 
 void glBegin(GLenum mode) {
@@ -675,7 +603,7 @@ void glBegin(GLenum mode) {
   }
   state.primitive = mode;
   state.pendingCount = 0;
-  state.vertexCount = 0;
+  state.vertices.drop();
 }
 
 void glEnd() {
@@ -705,20 +633,16 @@ void glTexCoord2f(GLfloat s, GLfloat t) {
 // A quad goes as two triangles split along the diagonal from its first vertex to its third,
 // as Mesa's rasteriser splits it, so that the colours in between come out alike.
 void glVertex3f(GLfloat x, GLfloat y, GLfloat z) {
-  Vertex v = {{x, y, z, 1.0f}, {}, {state.a.texCoord[0], state.a.texCoord[1]}};
-  if (state.a.lighting) {
-    light(v.position, v.colour);
-  } else {
-    for (int i = 0; i < 4; ++i) {
-      const GLfloat c = state.a.colour[i];
-      v.colour[i] = c < 0.0f ? 0.0f : (c > 1.0f ? 1.0f : c);
-    }
-  }
+  const Attributes& a = state.a;
+  const Vertex v = {{x, y, z},
+                    {a.colour[0], a.colour[1], a.colour[2], a.colour[3]},
+                    {a.normal[0], a.normal[1], a.normal[2]},
+                    {a.texCoord[0], a.texCoord[1]}};
   if (state.primitive == GL_LINES) {
-    push(v);
-    if (state.vertexCount % 2 == 0 && state.vertexCount + 2 > kMaxVertices) {
-      flush();
+    if (state.vertices.count() % 2 == 0) {
+      makeRoom(2);
     }
+    state.vertices.push(v);
     return;
   }
   state.pending[state.pendingCount++] = v;
@@ -726,12 +650,9 @@ void glVertex3f(GLfloat x, GLfloat y, GLfloat z) {
     return;
   }
   state.pendingCount = 0;
-  const Vertex* q = state.pending;
+  makeRoom(6);
   for (const int i : {0, 1, 2, 0, 2, 3}) {
-    push(q[i]);
-  }
-  if (state.vertexCount + 6 > kMaxVertices) {
-    flush();
+    state.vertices.push(state.pending[i]);
   }
 }
 
@@ -770,12 +691,15 @@ void drawBitmap(int width, int height, float xOrigin, float yOrigin, float xMove
   const int bottom = static_cast<int>(std::floor(a.rasterPosition[1] + kEpsilon - yOrigin));
   const int rowBytes = (width + 7) / 8;
   const GLint* vp = state.viewport;
-  Matrix window = kIdentity;
+  Matrix& window = state.bitmapMatrix;
+  window = kIdentity;
   window.m[0] = 2.0f / static_cast<GLfloat>(vp[2]);
   window.m[5] = 2.0f / static_cast<GLfloat>(vp[3]);
   window.m[12] = -1.0f - 2.0f * static_cast<GLfloat>(vp[0]) / static_cast<GLfloat>(vp[2]);
   window.m[13] = -1.0f - 2.0f * static_cast<GLfloat>(vp[1]) / static_cast<GLfloat>(vp[3]);
-  state.vertexCount = 0;
+  state.primitive = kBitmaps;
+  state.vertices.drop();
+  const GLfloat* c = a.rasterColour;
   for (int row = 0; row < height; ++row) {
     for (int column = 0; column < width; ++column) {
       if ((bits[row * rowBytes + column / 8] & (0x80 >> (column % 8))) == 0) {
@@ -783,20 +707,17 @@ void drawBitmap(int width, int height, float xOrigin, float yOrigin, float xMove
       }
       const auto x0 = static_cast<GLfloat>(left + column), y0 = static_cast<GLfloat>(bottom + row);
       const GLfloat corners[4][2] = {{x0, y0}, {x0 + 1, y0}, {x0 + 1, y0 + 1}, {x0, y0 + 1}};
+      makeRoom(6);
       for (const int i : {0, 1, 2, 0, 2, 3}) {
-        push({{corners[i][0], corners[i][1], 0.0f, 1.0f},
-              {a.rasterColour[0], a.rasterColour[1], a.rasterColour[2], a.rasterColour[3]},
-              {0.0f, 0.0f}});
+        state.vertices.push({{corners[i][0], corners[i][1], 0.0f},
+                             {c[0], c[1], c[2], c[3]},
+                             {0.0f, 0.0f, 1.0f},
+                             {0.0f, 0.0f}});
       }
     }
   }
-  if (a.depthTest) {
-    ::glDisable(GL_DEPTH_TEST);  // the raster position's depth is not kept: nothing tests it
-  }
-  drawVertices(GL_TRIANGLES, window, 0);
-  if (a.depthTest) {
-    ::glEnable(GL_DEPTH_TEST);
-  }
+  flush();
+  state.primitive = 0;
   a.rasterPosition[0] += xMove;
 }
 
@@ -823,7 +744,7 @@ void glBindTexture(GLenum target, GLuint name) {
   }
   const Texture* const t = texture(name);
   state.boundTexture = t != nullptr ? name : 0;
-  ::glBindTexture(target, t != nullptr ? t->webgl : 0);
+  sendTexture(t != nullptr ? t->webgl : 0);
 }
 
 GLint gluBuild2DMipmaps(GLenum target, GLint components, GLsizei width, GLsizei height,
@@ -855,8 +776,11 @@ void glTexParameterf(GLenum target, GLenum pname, GLfloat param) {
     unimplemented("glTexParameterf", pname);
     return;
   }
-  *kept = value;
-  ::glTexParameteri(target, pname, value);
+  // The texture's WebGL object holds what the layer keeps: a value it already has is not sent.
+  if (*kept != value) {
+    *kept = value;
+    ::glTexParameteri(target, pname, value);
+  }
 }
 
 void glTexEnvi(GLenum target, GLenum pname, GLint param) {
@@ -892,7 +816,7 @@ void glPixelStorei(GLenum pname, GLint param) {
     return;
   }
   state.packAlignment = param;
-  ::glPixelStorei(pname, param);
+  sendPackAlignment(param);
 }
 
 // WebGL reads RGBA alone; a single channel is taken out of that.
@@ -906,12 +830,11 @@ void glReadPixels(GLint x, GLint y, GLsizei width, GLsizei height, GLenum format
     ::glReadPixels(x, y, width, height, format, type, pixels);
     return;
   }
-  GLint alignment = 4;
-  ::glGetIntegerv(GL_PACK_ALIGNMENT, &alignment);
-  ::glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  const GLint alignment = state.packAlignment;
+  sendPackAlignment(4);
   state.readBack.resize(static_cast<size_t>(width) * height * 4);
   ::glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, state.readBack.data());
-  ::glPixelStorei(GL_PACK_ALIGNMENT, alignment);
+  sendPackAlignment(alignment);
   const int stride = (width + alignment - 1) / alignment * alignment;
   auto* out = static_cast<GLubyte*>(pixels);
   for (GLint row = 0; row < height; ++row) {
