@@ -4,10 +4,10 @@
 #include <cstdio>
 
 #include "app/gl_setup.h"
-#include "app/window_geometry.h"
+#include "geometry/window_geometry.h"
 #ifdef CUBEDEMO_X11
-#include "app/window_identity.h"
-#include "app/x_connection.h"
+#include "platform/x11/x11_connection.h"
+#include "platform/x11/x11_window_identity.h"
 #endif
 #include "gfx/gl_api.h"
 #include "scene/scene_state.h"
@@ -52,7 +52,7 @@ void createWindow(int* argc, char** argv, const char* title) {
   gfx::glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_GLUTMAINLOOP_RETURNS);
   gfx::glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
 #ifdef CUBEDEMO_X11
-  // What the map hook puts on the window before its first map (app/x_map_hook.cpp).
+  // What the map hook puts on the window before its first map (platform/x11/x11_map_hook.cpp).
   setWindowTitle(title);
   setWindowGravity(geometry);
 #endif

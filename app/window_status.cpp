@@ -10,7 +10,7 @@
 #include "scene/scene_state.h"
 
 #ifdef CUBEDEMO_X11
-#include "app/window_visibility.h"
+#include "platform/x11/x11_window_visibility.h"
 #endif
 
 namespace {

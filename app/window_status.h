@@ -21,10 +21,10 @@ void onWindowStatus(int state);
 void onWindowClose();
 
 #ifdef CUBEDEMO_X11
-// The second signal, the desktop's own (app/window_visibility.h), polled: a window manager that
-// hides the window without unmapping it, or a window opened iconic, of which GLUT reports
-// nothing. Called as the window is first mapped, inside glutCreateWindow: from then on a coarse
-// timer asks the server, until the window is destroyed.
-// The window rests while either signal says hidden.
+// The second signal, the desktop's own (platform/x11/x11_window_visibility.h), polled: a window
+// manager that hides the window without unmapping it, or a window opened iconic, of which GLUT
+// reports nothing. Called as the window is first mapped, inside glutCreateWindow: from then on a
+// coarse timer asks the server, until the window is destroyed. The window rests while either signal
+// says hidden.
 void watchDesktop(Display* display, Window window);
 #endif

@@ -26,7 +26,7 @@
 #include <cstdint>
 
 // The libraries the tables' rows come from. On X11 libX11 too, for the calls that the program
-// makes itself on freeglut's window (gfx/x11_api.h).
+// makes itself on freeglut's window (platform/x11/x11_xlib_api.h).
 #ifdef CUBEDEMO_X11
 enum class GfxLibrary : std::uint8_t { GL, GLU, GLUT, X11 };
 #else

@@ -1,4 +1,4 @@
-# The window's icon (app/window_icon.h): the pixels of the installed icons, whose sizes these
+# The window's icon (platform/x11/x11_window_icon.h): the pixels of the installed icons, whose sizes these
 # are, written as C++ at build time by a program of the build's own, so that the pictures in
 # packaging/icons/ are the one copy of them and the build needs no image library.
 set(CUBEDEMO_ICON_SIZES 48 128)

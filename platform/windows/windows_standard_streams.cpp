@@ -4,7 +4,7 @@
 #include <fcntl.h>
 #include <io.h>
 
-#include "app/standard_streams.h"
+#include "platform/standard_streams.h"
 
 // On Windows a closed standard stream is a descriptor without an operating-system handle; the
 // runtime reports one that it was given no handle for as -2, and one never opened as -1.

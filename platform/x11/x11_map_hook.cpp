@@ -6,9 +6,9 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-#include "app/window_identity.h"
 #include "app/window_status.h"
-#include "gfx/x11_api.h"
+#include "platform/x11/x11_window_identity.h"
+#include "platform/x11/x11_xlib_api.h"
 
 namespace {
 
