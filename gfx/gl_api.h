@@ -4,26 +4,9 @@
 // gfx::glEnable(GL_BLEND), so a grep for the GL name finds every use.
 #pragma once
 
-#ifdef _WIN32
-// The program and freeglut.dll share the one C runtime, msvcrt.dll, so freeglut's own exit is
-// the program's: its header's wrappers around glutInit and glutCreateWindow are not needed,
-// and the table resolves the DLL's plain names. The header brings in windows.h (without the
-// min and max macros, which the C++ library turns off).
-#define GLUT_DISABLE_ATEXIT_HACK
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#endif
-#include <GL/freeglut.h>
-#include <GL/gl.h>
-#include <GL/glu.h>
-#ifdef _WIN32
-// windows.h's near and far, empty words left from 16-bit Windows, would eat names.
-#undef near
-#undef far
-#endif
-
 #include <cstdint>
+
+#include "gfx/gl_headers.h"
 
 // The libraries the tables' rows come from. On X11 libX11 too, for the calls that the program
 // makes itself on freeglut's window (platform/x11/x11_xlib_api.h).
