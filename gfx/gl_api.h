@@ -25,7 +25,7 @@ enum class GfxLibrary : std::uint8_t { GL, GLU, GLUT };
 #endif
 
 // On X11 the program also watches whether the desktop lets its window be seen, by a timer,
-// until the window closes (app/window_status.cpp).
+// until the window closes (platform/x11/x11_desktop_watch.cpp).
 #ifdef CUBEDEMO_X11
 #define GFX_X11_GLUT_SYMBOLS(X) X(GLUT, glutTimerFunc) X(GLUT, glutCloseFunc)
 #else
@@ -105,7 +105,7 @@ enum class GfxLibrary : std::uint8_t { GL, GLU, GLUT };
 namespace gfx {
 
 // The status of a process whose library will not open or whose symbol is missing, which the
-// loaders end before main, silently. It lives here because every loader needs it and gfx/, the
+// loaders end before main, silently. It lives here because every loader needs it and gfx/, a
 // bottom floor, includes nothing of the program's; scene/exit_status.h has the other statuses.
 constexpr int kExitMissingLibrary = 20;
 

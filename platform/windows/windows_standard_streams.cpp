@@ -1,4 +1,4 @@
-// The Windows form of standard_streams.cpp: a process started without a standard handle (a GUI
+// The Windows form of x11_standard_streams.cpp: a process started without a standard handle (a GUI
 // launcher, a service, a parent that closed one) has C runtime descriptors 0, 1 and 2 that lead
 // nowhere, and the first file the program or a DLL opened later would be given one of them.
 #include <fcntl.h>

@@ -1,6 +1,6 @@
-// Runs before the libraries are opened during static initialisation (platform/x11/x11_gl_api.cpp):
-// a launcher that closed stdout would otherwise see the X connection opened on descriptor 1 and the
-// banner written into the X protocol stream.
+// Runs before the libraries are opened during static initialisation (x11_gl_api.cpp): a launcher
+// that closed stdout would otherwise see the X connection opened on descriptor 1 and the banner
+// written into the X protocol stream.
 #include "platform/standard_streams.h"
 
 #include <fcntl.h>

@@ -1,6 +1,5 @@
-// Resolves the Xlib table before main runs, through the loader of the GL table
-// (platform/x11/x11_gl_api.cpp): a missing libX11 or function ends the process with the same
-// status, silently.
+// Resolves the Xlib table before main runs, through the loader of the GL table (x11_gl_api.cpp):
+// a missing libX11 or function ends the process with the same status, silently.
 #include "platform/x11/x11_xlib_api.h"
 
 namespace gfx::x11 {
