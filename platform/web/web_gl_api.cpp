@@ -1,4 +1,4 @@
-// The web form of x11_gl_api.cpp: the table points at the web build's own GL, GLU and GLUT
+// The web form of gl_api.cpp: the table points at the web build's own GL, GLU and GLUT
 // (web_gl.h), linked into the program, so there is nothing to open and nothing missing.
 #include "gfx/gl_api.h"
 
