@@ -1,0 +1,56 @@
+// Xlib's handler of a broken connection writes its line and calls exit(1). Exit handlers run in
+// the reverse order of their registration, so one registered after freeglut's runs first, and
+// ends the process there once the connection is known to be broken.
+#include "platform/x11/x11_connection.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/x11/x11_xlib_api.h"
+
+namespace {
+
+XIOErrorHandler xlibsOwn = nullptr;
+bool broken = false;
+
+int onBrokenConnection(Display* display) {
+  broken = true;
+  return xlibsOwn != nullptr ? xlibsOwn(display) : 0;
+}
+
+void endIfBroken() {
+  if (broken) {
+    std::fflush(stdout);  // what the keys have printed, as exit would have written it
+    _exit(1);
+  }
+}
+
+// A write to a server that has gone raises SIGPIPE, whose default ends the process at once,
+// silently, before Xlib can see the broken connection; that happens when the server's end
+// comes while a request is being written rather than read. A standard stream whose reader has
+// gone, the one other way to the signal, still ends the process so; for any other the write
+// fails instead, and Xlib reports the broken connection as it does a failed read.
+void onBrokenPipe(int signal) {
+  pollfd streams[] = {{STDOUT_FILENO, 0, 0}, {STDERR_FILENO, 0, 0}};
+  const short gone = POLLERR | POLLHUP;  // how a pipe and a socket show a reader gone
+  if (poll(streams, 2, 0) > 0 && ((streams[0].revents | streams[1].revents) & gone) != 0) {
+    struct sigaction fallback = {};
+    fallback.sa_handler = SIG_DFL;
+    sigaction(signal, &fallback, nullptr);
+    raise(signal);
+  }
+}
+
+}  // namespace
+
+void endOnBrokenConnection() {
+  xlibsOwn = gfx::x11::XSetIOErrorHandler(onBrokenConnection);
+  std::atexit(endIfBroken);
+  struct sigaction brokenPipe = {};
+  brokenPipe.sa_handler = onBrokenPipe;
+  sigaction(SIGPIPE, &brokenPipe, nullptr);
+}
