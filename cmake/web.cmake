@@ -36,23 +36,33 @@ endfunction()
 # where the browser fetches nothing; and the program is a function, startCubedemo, that the
 # page calls again to start it again.
 cubedemo_web_program(cubedemo -sSINGLE_FILE=1 -sMODULARIZE=1 -sEXPORT_NAME=startCubedemo)
-configure_file(web/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)
+
+# The site, in a folder of its own: the page, the program, how to open it, the licences. The
+# development server (scripts/web.sh) serves it and nothing else, and the zip packs it.
+set(site ${CMAKE_BINARY_DIR}/site)
+set_target_properties(cubedemo PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${site})
+set(site_sources web/index.html web/README.txt LICENSE ${CUBEDEMO_FREEGLUT_SOURCE}/COPYING)
+set(site_names index.html README.txt LICENSE.txt freeglut-LICENSE.txt)
+foreach(source name IN ZIP_LISTS site_sources site_names)
+  configure_file(${source} ${site}/${name} COPYONLY)
+  install(FILES ${site}/${name} DESTINATION .)
+endforeach()
+install(FILES $<TARGET_FILE:cubedemo> DESTINATION .)
 
 # The scripted frame session of the Linux and Windows frame tests, for the browser tests
-# (tests/web/): its frames go to a file in memory, which the test page reads.
+# (tests/web/), in a folder of its own: its frames go to a file in memory, which the test page
+# reads.
 if(CUBEDEMO_TESTS)
   add_executable(frame_session tests/frames/frame_session.cpp)
   target_link_libraries(frame_session PRIVATE cubedemo_test_gl)
   cubedemo_web_program(frame_session -sALLOW_MEMORY_GROWTH=1 -sEXPORTED_RUNTIME_METHODS=FS)
-  configure_file(tests/web/frames.html ${CMAKE_BINARY_DIR}/frames.html COPYONLY)
+  set_target_properties(frame_session PROPERTIES RUNTIME_OUTPUT_DIRECTORY
+                                                 ${CMAKE_BINARY_DIR}/frame-session)
+  configure_file(tests/web/frames.html ${CMAKE_BINARY_DIR}/frame-session/frames.html COPYONLY)
 endif()
 
-# The zip of static files (scripts/package_web.sh), written by the zip target as the Windows
-# one is (packaging/windows/zip.cmake): the page, the program, how to open it, the licences.
-install(FILES ${CMAKE_BINARY_DIR}/index.html $<TARGET_FILE:cubedemo>
-              ${PROJECT_SOURCE_DIR}/web/README.txt DESTINATION .)
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
-install(FILES ${CUBEDEMO_FREEGLUT_SOURCE}/COPYING DESTINATION . RENAME freeglut-LICENSE.txt)
+# The zip of the site (scripts/package_web.sh), written by the zip target as the Windows one is
+# (packaging/windows/zip.cmake).
 add_custom_target(zip
                   COMMAND ${CMAKE_COMMAND} -D build=${CMAKE_BINARY_DIR}
                           -D zip=${CMAKE_BINARY_DIR}/cubedemo-${PROJECT_VERSION}-web.zip

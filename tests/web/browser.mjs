@@ -1,8 +1,9 @@
-// What the browser tests and the web benchmark share: the web build served on 127.0.0.1,
-// Debian's chromium on one of its WebGL back-ends or Debian's Firefox, driven by puppeteer-core,
-// every page error and console error collected, and the frame session's frames, the browser's
-// and Linux's. CUBEDEMO_PUPPETEER names puppeteer-core's folder, CUBEDEMO_WEB_BUILD the web
-// build's and CUBEDEMO_LINUX_BUILD the Linux one's (frame_session and private_display).
+// What the browser tests and the web benchmark share: the web build's site and its frame
+// session served on 127.0.0.1, Debian's chromium on one of its WebGL back-ends or Debian's
+// Firefox, driven by puppeteer-core, every page error and console error collected, and the
+// frame session's frames, the browser's and Linux's. CUBEDEMO_PUPPETEER names puppeteer-core's
+// folder, CUBEDEMO_WEB_BUILD the web build's and CUBEDEMO_LINUX_BUILD the Linux one's
+// (frame_session and private_display).
 // Firefox has WebGL only headed: it runs on the display in DISPLAY, which scripts/web_test.sh
 // makes a private one (build/tools/private_display).
 import assert from 'node:assert/strict';
@@ -18,6 +19,9 @@ const { default: puppeteer } = await import(
   join(process.env.CUBEDEMO_PUPPETEER, 'lib/esm/puppeteer/puppeteer-core.js'));
 
 export const kWebBuild = process.env.CUBEDEMO_WEB_BUILD ?? 'build-web';
+// The files of the zip (cmake/web.cmake), and the frame session's page and program.
+export const kSite = join(kWebBuild, 'site');
+const kFrameSession = join(kWebBuild, 'frame-session');
 export const kLinuxBuild = process.env.CUBEDEMO_LINUX_BUILD ?? 'build';
 
 // The window's title and the banner, read from the program's own sources (app/title.h,
@@ -63,15 +67,18 @@ function launch(backEnd, args, prefs) {
   });
 }
 
-// A browser and a server for one back-end of chromium's, or 'firefox', with chromium's extra
-// arguments or Firefox's preferences; problems() lists every page error, console error and
-// failed or refused request of every page it opened but the quiet ones.
+// A browser and the servers of the site and the frame session for one back-end of chromium's,
+// or 'firefox', with chromium's extra arguments or Firefox's preferences; problems() lists every
+// page error, console error and failed or refused request of every page it opened but the quiet
+// ones.
 export async function openBrowser(backEnd, { args = [], prefs = {} } = {}) {
-  const { server, url } = await serve(kWebBuild);
+  const site = await serve(kSite);
+  const frames = await serve(kFrameSession);
   const browser = await launch(backEnd, args, prefs);
   const seen = [];
   return {
-    url,
+    url: site.url,
+    framesUrl: frames.url,
     backEnd,
     async newPage({ quiet = false } = {}) {
       const page = await browser.newPage();
@@ -89,7 +96,8 @@ export async function openBrowser(backEnd, { args = [], prefs = {} } = {}) {
     problems: () => seen,
     async close() {
       await browser.close();
-      server.close();
+      site.server.close();
+      frames.server.close();
     },
   };
 }
@@ -111,7 +119,7 @@ export function suiteBrowser(backEnd, options) {
 export async function browserFrames(browser, geometry) {
   const page = await browser.newPage();
   const query = geometry ? `?arg=-geometry&arg=${geometry}` : '';
-  await page.goto(`${browser.url}frames.html${query}`);
+  await page.goto(`${browser.framesUrl}frames.html${query}`);
   await page.waitForFunction(() => document.body.dataset.exitStatus !== undefined,
                              { timeout: 120000 });
   const status = await page.evaluate(() => Number(document.body.dataset.exitStatus));
