@@ -1,9 +1,9 @@
 // What the browser tests and the web benchmark share: the web build's site and its frame
 // session served on 127.0.0.1, Debian's chromium on one of its WebGL back-ends or Debian's
-// Firefox, driven by puppeteer-core, every page error and console error collected, and the
-// frame session's frames, the browser's and Linux's. CUBEDEMO_PUPPETEER names puppeteer-core's
-// folder, CUBEDEMO_WEB_BUILD the web build's and CUBEDEMO_LINUX_BUILD the Linux one's
-// (frame_session and private_display).
+// Firefox, driven by puppeteer-core, every page error and console error collected, the frame
+// session's frames, the browser's and Linux's, and axe-core's audit of a page.
+// CUBEDEMO_PUPPETEER names puppeteer-core's folder, CUBEDEMO_AXE axe-core's, CUBEDEMO_WEB_BUILD
+// the web build's and CUBEDEMO_LINUX_BUILD the Linux one's (frame_session and private_display).
 // Firefox has WebGL only headed: it runs on the display in DISPLAY, which scripts/web_test.sh
 // makes a private one (build/tools/private_display).
 import assert from 'node:assert/strict';
@@ -88,8 +88,12 @@ export async function openBrowser(backEnd, { args = [], prefs = {} } = {}) {
         if (m.type() === 'error' || m.type() === 'warn') seen.push(`console ${m.type()}: ${m.text()}`);
       });
       page.on('requestfailed', (r) => seen.push(`request failed: ${r.url()}`));
+      // Firefox asks for /favicon.ico by itself when it shows a page from its back/forward
+      // cache, whatever icon the page names; the site has none.
       page.on('response', (r) => {
-        if (r.status() >= 400) seen.push(`HTTP ${r.status()}: ${r.url()}`);
+        if (r.status() >= 400 && !(r.status() === 404 && new URL(r.url()).pathname === '/favicon.ico')) {
+          seen.push(`HTTP ${r.status()}: ${r.url()}`);
+        }
       });
       return page;
     },
@@ -190,4 +194,14 @@ export async function waitForFrames(page, count) {
   await page.waitForFunction(
     (n) => window.Module?.webglutPress !== undefined && Module._webglutSwapCount() >= n,
     { timeout: 60000 }, count);
+}
+
+// axe-core's audit of the page as it is now: each rule that it finds broken, with its impact
+// and the elements that break it.
+export async function auditFindings(page) {
+  if (!(await page.evaluate(() => typeof window.axe === 'object'))) {
+    await page.addScriptTag({ path: join(process.env.CUBEDEMO_AXE, 'axe.min.js') });
+  }
+  return page.evaluate(async () => (await window.axe.run(document)).violations.map((v) =>
+    `${v.id} (${v.impact}): ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`));
 }
