@@ -314,6 +314,25 @@ for (const backEnd of ['llvmpipe', 'firefox']) {
       await page.close();
     });
 
+    // The program's own failure, as an error of the GL that it calls stands for: the run ends,
+    // and says so, rather than stopping under a status that says it runs.
+    test('a failure inside the program ends the run and says why', async () => {
+      const page = await browser.newPage({ quiet: true });
+      await page.goto(browser.url);
+      await waitForFrames(page, 3);
+      await waitForStatus(page, /^Running/);
+      await page.evaluate(() => {
+        WebGLRenderingContext.prototype.drawArrays = () => { throw new Error('the GL failed'); };
+      });
+      await waitForStatus(page, /^cubedemo failed: the GL failed$/);
+      const stopped = await swapCount(page);
+      await sleep(300);
+      assert.equal(await swapCount(page), stopped);
+      assert.equal(await page.$eval('#again', (e) => e.hidden), false);
+      assert.deepEqual(await page.$$eval('#keys button', (all) => all.filter((b) => !b.disabled)), []);
+      await page.close();
+    });
+
     test(`${kRestarts} restarts: only the newest program draws, and each before let go of its context`,
          async (t) => {
       const page = await browser.newPage();
