@@ -19,7 +19,7 @@ const { default: puppeteer } = await import(
   join(process.env.CUBEDEMO_PUPPETEER, 'lib/esm/puppeteer/puppeteer-core.js'));
 
 export const kWebBuild = process.env.CUBEDEMO_WEB_BUILD ?? 'build-web';
-// The files of the zip (cmake/web.cmake), and the frame session's page and program.
+// The files of the zip (platform/web/CMakeLists.txt), and the frame session's page and program.
 export const kSite = join(kWebBuild, 'site');
 const kFrameSession = join(kWebBuild, 'frame-session');
 export const kLinuxBuild = process.env.CUBEDEMO_LINUX_BUILD ?? 'build';

@@ -1,9 +1,9 @@
-// The browser's side of the web build's GLUT (gfx/glut_web.cpp): the run's hold on the runtime,
-// its animation frames, the canvas's size on the page, its keys, its WebGL context's loss and
-// restore, the page's visibility, and the end that takes all of them away again. Each event
-// goes in through callUserCallback, which takes a quit's exit for the end it is rather than
-// letting it escape from the event handler as an error. The page's own controls send keys
-// through Module.webglutPress, and its frame's new size through Module.webglutResize.
+// The browser's side of the web build's GLUT (platform/web/web_glut.cpp): the run's hold on
+// the runtime, its animation frames, the canvas's size on the page, its keys, its WebGL
+// context's loss and restore, the page's visibility, and the end that takes all of them away
+// again. Each event goes in through callUserCallback, which takes a quit's exit for the end it
+// is rather than letting it escape from the event handler as an error. The page's own controls
+// send keys through Module.webglutPress, and its frame's new size through Module.webglutResize.
 mergeInto(LibraryManager.library, {
   // What one run holds: the frame asked of the browser, every listener it added (to take them
   // away at its end), its WebGL context, and whether it holds the runtime.
