@@ -178,7 +178,7 @@ npm_package() {
   command -v node >/dev/null && command -v npm >/dev/null || ensure_packages "${NODE_PACKAGES[@]}"
   if [ ! -f "$prefix/node_modules/$1/package.json" ]; then
     PUPPETEER_SKIP_DOWNLOAD=1 npm install --loglevel=error --no-audit --no-fund \
-      --cache "$cache/npm" --prefix "$prefix" "$1@$2" >/dev/null
+      --update-notifier=false --cache "$cache/npm" --prefix "$prefix" "$1@$2" >/dev/null
   fi
   echo "$prefix/node_modules/$1"
 }
