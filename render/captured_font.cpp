@@ -80,48 +80,6 @@ bool looksLikeFont() {
 // The lines' pixels rest on one rule of GL's that drivers are free to bend, and the trace on
 // what was read back; so the font is used only once its text reads back exactly as GLUT's.
 
-// The sample: every glyph once, in order, broken into lines that fit the capture area, the
-// lines taking the colours in turn. Where a glyph's pixels fall does not depend on its colour,
-// and how a colour blends does not depend on the glyph, so this proves every glyph and every
-// colour at half the cost of every glyph in every colour. The lines lie a font's height apart,
-// so that no two of them meet.
-// clang-format off
-constexpr int kSampleRightPad = kFont.widestAdvance;  // no glyph lights a pixel beyond it
-constexpr int kMaxSampleLines = 16;
-// clang-format on
-
-struct Sample {
-  int lineCount = 0;
-  int first[kMaxSampleLines], length[kMaxSampleLines];  // glyph indices
-  int baseline, lineGap, height;                        // pixels
-};
-
-// Returns false if the glyphs need more lines or rows than there is room for.
-bool layOutSample(Sample& sample) {
-  int width = kCaptureWidth, bottom = 0, top = 0;
-  for (int i = 0; i < kGlyphCount; ++i) {
-    if (width + glyphs[i].advance + kSampleRightPad > kCaptureWidth) {
-      if (sample.lineCount == kMaxSampleLines) {
-        return false;
-      }
-      sample.first[sample.lineCount] = i;
-      sample.length[sample.lineCount++] = 0;
-      width = kPenX;
-    }
-    ++sample.length[sample.lineCount - 1];
-    width += glyphs[i].advance;
-    const Glyph& glyph = glyphs[i];
-    for (int r = glyph.firstRect; r < glyph.firstRect + glyph.lineCount + glyph.quadCount; ++r) {
-      bottom = std::min<int>(bottom, glyphRects[r].y0);
-      top = std::max<int>(top, glyphRects[r].y1);
-    }
-  }
-  sample.baseline = -bottom;
-  sample.lineGap = top - bottom;
-  sample.height = sample.lineCount * sample.lineGap;
-  return sample.height <= kCaptureHeight;
-}
-
 // The smooth shading makes every pixel behind the text a colour of its own, so a text pixel
 // drawn twice, once too few or blended a shade off cannot match by chance.
 void drawBackground(int height) {
@@ -147,9 +105,16 @@ std::vector<std::uint8_t> readSample(int height) {
   return pixels;
 }
 
+// The sample (SampleLines, render/glyph_trace.h): every glyph once, in order, broken into lines
+// that fit the capture area, the lines taking the colours in turn. Where a glyph's pixels fall
+// does not depend on its colour, and how a colour blends does not depend on the glyph, so this
+// proves every glyph and every colour at half the cost of every glyph in every colour. No
+// glyph lights a pixel beyond the widest advance, the lines' room on the right.
 bool drawsAsGlutDoes(const TextColour* colours, int colourCount) {
-  Sample sample;
-  if (!layOutSample(sample)) {
+  SampleLines sample;
+  if (!layOutSample(glyphs, kGlyphCount, glyphRects, kCaptureWidth, kPenX, kFont.widestAdvance,
+                    sample) ||
+      sample.height > kCaptureHeight) {
     return false;
   }
   char text[kGlyphCount];
@@ -166,7 +131,7 @@ bool drawsAsGlutDoes(const TextColour* colours, int colourCount) {
   drawBackground(sample.height);
   for (const GlyphPart part : {GlyphPart::Lines, GlyphPart::Quads}) {
     gfx::glBegin(part == GlyphPart::Lines ? GL_LINES : GL_QUADS);
-    for (int l = 0; l < sample.lineCount; ++l) {
+    for (int l = 0; l < sample.count; ++l) {
       const GLfloat y = lineStart(l);
       emitCapturedText(text + sample.first[l], sample.length[l], kPenX, y, part);
     }
@@ -175,7 +140,7 @@ bool drawsAsGlutDoes(const TextColour* colours, int colourCount) {
   const std::vector<std::uint8_t> composed = readSample(sample.height);
 
   drawBackground(sample.height);
-  for (int l = 0; l < sample.lineCount; ++l) {
+  for (int l = 0; l < sample.count; ++l) {
     gfx::glRasterPos2f(kPenX, lineStart(l));
     for (int i = sample.first[l]; i < sample.first[l] + sample.length[l]; ++i) {
       gfx::glutBitmapCharacter(kFont.symbol(), kFirstGlyph + i);
