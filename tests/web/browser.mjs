@@ -20,20 +20,10 @@ const { default: puppeteer } = await import(
 export const kWebBuild = process.env.CUBEDEMO_WEB_BUILD ?? 'build-web';
 export const kLinuxBuild = process.env.CUBEDEMO_LINUX_BUILD ?? 'build';
 
-// The window's title and the banner, read from the program's own sources (app/title.h,
-// app/banner.h): the strings and names that a definition there is made of, each string read as
-// JSON, which takes the same escapes as C.
-const kLiteral = String.raw`"(?:[^"\\]|\\.)*"`;
-function appDefinition(file, name) {
-  const text = readFileSync(new URL(`../../app/${file}`, import.meta.url), 'utf8');
-  const found = text.match(new RegExp(String.raw`\b${name}\[\] = ((?:${kLiteral}|[^;"])*);`));
-  if (!found) throw new Error(`no definition of ${name} in app/${file}`);
-  return [...found[1].matchAll(new RegExp(String.raw`${kLiteral}|\w+`, 'g'))].map(([item]) =>
-    (item.startsWith('"') ? JSON.parse(item) : item));
-}
-export const kTitle = appDefinition('title.h', 'kTitle')[0];
-export const kBanner = appDefinition('banner.h', 'kBannerParts')
-  .map((part) => (part === 'kTitle' ? kTitle : part)).join('');
+// The banner as the demo must write it, the tests' own copy (tests/support/banner.txt), and the
+// window's title, its second line.
+export const kBanner = readFileSync(new URL('../support/banner.txt', import.meta.url), 'utf8');
+export const kTitle = kBanner.split('\n')[1];
 
 // WebGL on Mesa's llvmpipe through ANGLE's desktop GL back-end, or on SwiftShader. llvmpipe is
 // on chromium's list of GPUs it will not use unless told to.
