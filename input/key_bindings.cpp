@@ -29,12 +29,6 @@ constexpr KeyBinding kSpecialKeyBindings[] = {
 };
 // clang-format on
 
-// A mode's key, in either case.
-constexpr bool switchesMode(const Mode& mode, int code) {
-  const int letter = static_cast<unsigned char>(mode.key);
-  return code == letter || code == letter - 'a' + 'A';
-}
-
 template <int N>
 constexpr KeyCommand lookUp(const KeyBinding (&bindings)[N], int code) {
   for (const KeyBinding& binding : bindings) {
@@ -46,10 +40,8 @@ constexpr KeyCommand lookUp(const KeyBinding (&bindings)[N], int code) {
 
 constexpr bool modeKeysAreFree() {
   for (const KeyBinding& binding : kKeyBindings) {
-    for (int row = 0; row < kModeCount; ++row) {
-      if (switchesMode(kModes[row], binding.code)) {
-        return false;
-      }
+    if (modeRowOfKey(binding.code) >= 0) {
+      return false;
     }
   }
   return true;
@@ -63,12 +55,8 @@ KeyCommand commandForKey(unsigned char key) {
   if (bound != KeyCommand::None) {
     return bound;
   }
-  for (int row = 0; row < kModeCount; ++row) {
-    if (switchesMode(kModes[row], key)) {
-      return modeCommand(row);
-    }
-  }
-  return KeyCommand::None;
+  const int row = modeRowOfKey(key);
+  return row >= 0 ? KeyCommand::switchMode(row) : KeyCommand::None;
 }
 
 KeyCommand commandForSpecialKey(int key) {

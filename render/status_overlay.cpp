@@ -8,6 +8,7 @@
 #include "gfx/gl_api.h"
 #include "render/captured_font.h"
 #include "render/overlay_layout.h"
+#include "scene/modes.h"
 #include "scene/scene_state.h"
 
 OverlayText overlayText = OverlayText::Composed;
@@ -167,9 +168,13 @@ void drawStatusOverlay() {
   layOutOverlay(scene, layout);
   gfx::glLoadIdentity();  // drops the cube's transform from the model-view matrix
   pushPixelProjection();
-  gfx::glDisable(GL_TEXTURE_2D);
-  gfx::glDisable(GL_LIGHTING);
-  gfx::glDisable(GL_DEPTH_TEST);
+  // The text and the panel are flat: no capability that a frame switches for a mode (the
+  // texture, the light, the depth test) applies to them. Blending, which its key sets, does.
+  for (const Mode& mode : kModes) {
+    if (frameCapability(mode) != 0) {
+      gfx::glDisable(frameCapability(mode));
+    }
+  }
 
   if (overlayText == OverlayText::Composed && fontCaptured()) {
     drawComposed(layout);
