@@ -5,7 +5,6 @@
 // Fewer than 100 frames, so the frame-rate figure, the one thing that follows the clock, stays
 // at its first value. Standard GLUT options such as -geometry come before the file.
 #include <cstdio>
-#include <iterator>
 #include <vector>
 
 #include "gfx/gl_test_api.h"
@@ -24,37 +23,37 @@ struct Step {
   int frames;
 };
 
-// The depth, reverse, spin and stop keys, with the modes on.
+// Every mode, each spin and depth key, stop and reverse: 2 to 4 frames after each.
 // clang-format off
-constexpr Step kMotion[] = {
-  {1, GLUT_KEY_PAGE_UP,   2}, {1, GLUT_KEY_PAGE_DOWN, 2}, {1, GLUT_KEY_PAGE_DOWN, 2},
-  {0, 'r',                3}, {1, GLUT_KEY_LEFT,      2}, {1, GLUT_KEY_DOWN,      2},
-  {0, 's',                3},
+constexpr Step kSteps[] = {
+  {0, 0,                   3},
+  {1, GLUT_KEY_RIGHT,      2}, {1, GLUT_KEY_UP,        2}, {0, 'l',                 3},
+  {0, 't',                 3}, {0, 'f',                3}, {0, 'm',                 2},
+  {0, 'm',                 2}, {0, 'm',                2}, {0, 'b',                 3},
+  {0, 'a',                 3}, {0, 'A',                2}, {1, GLUT_KEY_PAGE_UP,    2},
+  {1, GLUT_KEY_PAGE_DOWN,  2}, {1, GLUT_KEY_PAGE_DOWN, 2}, {0, 'r',                 3},
+  {1, GLUT_KEY_LEFT,       2}, {1, GLUT_KEY_DOWN,      2}, {0, 's',                 3},
+  {0, 'B',                 2}, {0, 'L',                2}, {0, 'x',                 2},
 };
 // clang-format on
 
-// A first frame and the spin about both axes; every flag of kModes switched on in the table's
-// order, then every mode with names stepped through them all, so that each shows over all the
-// flags; the motion keys; every mode switched back by its capital; a key without a command.
-std::vector<Step> sessionSteps() {
-  std::vector<Step> steps = {{0, 0, 3}, {1, GLUT_KEY_RIGHT, 2}, {1, GLUT_KEY_UP, 2}};
-  for (const Mode& mode : kModes) {
-    if (mode.names == nullptr) {
-      steps.push_back({0, mode.key, 3});
+// The session switches every mode of kModes, one with names through each of them, so that the
+// frame comparisons on every platform cover it.
+constexpr bool switchesEveryMode() {
+  for (int row = 0; row < kModeCount; ++row) {
+    int presses = 0;
+    for (const Step& step : kSteps) {
+      presses += step.special == 0 && modeRowOfKey(step.key) == row ? 1 : 0;
+    }
+    if (presses < (kModes[row].names != nullptr ? kModes[row].nameCount - 1 : 1)) {
+      return false;
     }
   }
-  for (const Mode& mode : kModes) {
-    for (int name = 1; name < mode.nameCount; ++name) {
-      steps.push_back({0, mode.key, 2});
-    }
-  }
-  steps.insert(steps.end(), std::begin(kMotion), std::end(kMotion));
-  for (const Mode& mode : kModes) {
-    steps.push_back({0, mode.key - 'a' + 'A', 2});
-  }
-  steps.push_back({0, 'x', 2});
-  return steps;
+  return true;
 }
+static_assert(switchesEveryMode(),
+              "a mode that the session does not switch, or not through each of its names: add "
+              "its key to kSteps, where the frames show it");
 
 }  // namespace
 
@@ -70,7 +69,7 @@ int main(int argc, char** argv) {
     return 3;
   }
   std::vector<unsigned char> pixels;
-  for (const Step& step : sessionSteps()) {
+  for (const Step& step : kSteps) {
     if (step.key != 0 && step.special != 0) {
       onSpecialKey(step.key, 0, 0);
     } else if (step.key != 0) {

@@ -41,8 +41,9 @@ const kSpecialKeyNames = {
   105: 'PageDown',
 };
 const controls = async (page) => (await page.$$eval('#keys button', (buttons) => buttons.map(
-  (b) => [b.getAttribute('aria-label').replace(/:.*/, ''), b.dataset.special, b.dataset.codes])))
-  .map(([name, special, codes]) => [name, special !== undefined ? kSpecialKeyNames[special]
+  (b) => [b.getAttribute('aria-label').replace(/:.*/, ''), b.dataset.special ?? null,
+          b.dataset.codes ?? null])))
+  .map(([name, special, codes]) => [name, special !== null ? kSpecialKeyNames[special]
     : String.fromCharCode(Number(codes.split(' ')[0]))]);
 // The modes' keys: the controls' letters but stop's, reverse's and quit's.
 const modeKeys = async (page) => (await controls(page)).map(([, key]) => key)
