@@ -1,5 +1,5 @@
-# The web build (Emscripten's toolchain file, cmake --preset web): freeglut's headers and the
-# overlay font's bitmaps from its Debian source package, and the page around the program. The GL,
+# The web build (Emscripten's toolchain file, cmake --preset web): freeglut's headers and its
+# bitmap fonts from its Debian source package, and the page around the program. The GL,
 # GLU and GLUT of gfx/*_web.cpp, built in place of the loader, are the platform's sources
 # (gl_web).
 include(${PROJECT_SOURCE_DIR}/cmake/freeglut_version.cmake)
@@ -13,16 +13,13 @@ endif()
 # freeglut's GL/freeglut.h, which Emscripten lacks, over Emscripten's own GL/gl.h and GL/glu.h.
 target_include_directories(cubedemo_logic SYSTEM PUBLIC ${CUBEDEMO_FREEGLUT_SOURCE}/include)
 
-# The overlay's font (gfx/bitmap_font.h), as freeglut's data names it.
-set(font ${CMAKE_BINARY_DIR}/generated/overlay_font.inc)
-add_custom_command(
-  OUTPUT ${font}
-  COMMAND ${CMAKE_COMMAND} -DSOURCE=${CUBEDEMO_FREEGLUT_SOURCE}/src/fg_font_data.c
-          -DFONT=Helvetica12 -DOUTPUT=${font} -P ${PROJECT_SOURCE_DIR}/cmake/web_font.cmake
-  DEPENDS ${CUBEDEMO_FREEGLUT_SOURCE}/src/fg_font_data.c ${PROJECT_SOURCE_DIR}/cmake/web_font.cmake
-  COMMENT "Taking the overlay's font from freeglut's font data")
-target_sources(cubedemo_core PRIVATE ${font})
-target_include_directories(cubedemo_core PRIVATE ${CMAKE_BINARY_DIR}/generated)
+# GLUT's bitmap fonts (gfx/bitmap_font.h): freeglut's own font data, every font of it, compiled
+# as freeglut has it, beside the font record in place of freeglut's internal header
+# (gfx/font_data_web.h).
+set(font_data ${CMAKE_BINARY_DIR}/freeglut-font-data)
+configure_file(${CUBEDEMO_FREEGLUT_SOURCE}/src/fg_font_data.c ${font_data}/fg_font_data.c COPYONLY)
+configure_file(gfx/font_data_web.h ${font_data}/fg_internal.h COPYONLY)
+target_sources(cubedemo_core PRIVATE ${font_data}/fg_font_data.c)
 
 # A program of the web: its .js and .wasm, loaded by a page of its own. Every event goes in
 # through gfx/glut_web.js; a quit runs exit as on a desktop, and the page shows the status.
@@ -38,12 +35,15 @@ endfunction()
 cubedemo_web_program(cubedemo -sSINGLE_FILE=1 -sMODULARIZE=1 -sEXPORT_NAME=startCubedemo)
 configure_file(web/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)
 
-# The scripted frame session of the Linux and Windows frame tests, for the browser tests
-# (tests/web/): its frames go to a file in memory, which the test page reads.
+# The scripted frame session of the Linux and Windows frame tests, and the font session of the
+# Linux build's, for the browser tests (tests/web/): their frames go to a file in memory, which
+# the test page reads.
 if(CUBEDEMO_TESTS)
-  add_executable(frame_session tests/frames/frame_session.cpp)
-  target_link_libraries(frame_session PRIVATE cubedemo_test_gl)
-  cubedemo_web_program(frame_session -sALLOW_MEMORY_GROWTH=1 -sEXPORTED_RUNTIME_METHODS=FS)
+  foreach(session frame_session font_session)
+    add_executable(${session} tests/frames/${session}.cpp)
+    target_link_libraries(${session} PRIVATE cubedemo_test_gl)
+    cubedemo_web_program(${session} -sALLOW_MEMORY_GROWTH=1 -sEXPORTED_RUNTIME_METHODS=FS)
+  endforeach()
   configure_file(tests/web/frames.html ${CMAKE_BINARY_DIR}/frames.html COPYONLY)
 endif()
 

@@ -39,12 +39,11 @@ constexpr KeyCommand lookUp(const KeyBinding (&bindings)[N], int code) {
 }
 
 constexpr bool modeKeysAreFree() {
+  int taken = 0;
   for (const KeyBinding& binding : kKeyBindings) {
-    if (modeRowOfKey(binding.code) >= 0) {
-      return false;
-    }
+    taken += modeRowOfKey(binding.code) >= 0 ? 1 : 0;
   }
-  return true;
+  return taken == 0;
 }
 static_assert(modeKeysAreFree(), "a mode's key already carries another command");
 

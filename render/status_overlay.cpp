@@ -156,8 +156,9 @@ void drawComposed(const OverlayLayout& layout) {
 
 bool captureOverlayGlyphs() {
   pushPixelProjection();
-  const bool captured = captureFont(scene.windowWidth, scene.windowHeight, kOverlayTextColours,
-                                    static_cast<int>(std::size(kOverlayTextColours)));
+  const bool captured =
+      captureFont(gfx::kOverlayFont, scene.windowWidth, scene.windowHeight, kOverlayTextColours,
+                  static_cast<int>(std::size(kOverlayTextColours)));
   gfx::glPopMatrix();
   gfx::glMatrixMode(GL_MODELVIEW);
   return captured;

@@ -15,7 +15,8 @@ ensure_packages "${DEMO_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${LINT_PACKAGES[@]}
   "${BROWSER_PACKAGES[@]}"
 puppeteer=$(puppeteer_core)
 cmake --preset default >/dev/null
-cmake --build --preset default --target frame_session private_display -j "$(nproc)" >/dev/null
+cmake --build --preset default --target frame_session font_session private_display \
+  -j "$(nproc)" >/dev/null
 
 # The web sources, with the web build's compile commands (its generated files are built) and
 # Emscripten's own target, sysroot and definitions, which em++ adds to each command.

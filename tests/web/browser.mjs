@@ -1,8 +1,8 @@
 // What the browser tests and the web benchmark share: the web build served on 127.0.0.1,
 // Debian's chromium on one of its WebGL back-ends or Debian's Firefox, driven by puppeteer-core,
-// every page error and console error collected, and the frame session's frames, the browser's
+// every page error and console error collected, and a scripted session's frames, the browser's
 // and Linux's. CUBEDEMO_PUPPETEER names puppeteer-core's folder, CUBEDEMO_WEB_BUILD the web
-// build's and CUBEDEMO_LINUX_BUILD the Linux one's (frame_session and private_display).
+// build's and CUBEDEMO_LINUX_BUILD the Linux one's (the sessions and private_display).
 // Firefox has WebGL only headed: it runs on the display in DISPLAY, which scripts/web_test.sh
 // makes a private one (build/tools/private_display).
 import assert from 'node:assert/strict';
@@ -97,10 +97,11 @@ export function suiteBrowser(backEnd, options) {
   return browser;
 }
 
-// The scripted session in the browser: its exit status and its frames, as one buffer.
-export async function browserFrames(browser, geometry) {
+// A scripted session in the browser, tests/frames/frame_session.cpp or another of that folder:
+// its exit status and its frames, as one buffer.
+export async function browserFrames(browser, geometry, session = 'frame_session') {
   const page = await browser.newPage();
-  const query = geometry ? `?arg=-geometry&arg=${geometry}` : '';
+  const query = `?session=${session}${geometry ? `&arg=-geometry&arg=${geometry}` : ''}`;
   await page.goto(`${browser.url}frames.html${query}`);
   await page.waitForFunction(() => document.body.dataset.exitStatus !== undefined,
                              { timeout: 120000 });
@@ -123,13 +124,13 @@ export async function browserFrames(browser, geometry) {
   return { status, frames: Buffer.concat(chunks) };
 }
 
-// The same session built for Linux, on llvmpipe on a private display.
-export function linuxFrames(geometry) {
+// The same session built for Linux, on llvmpipe on a private display; it must end with 0.
+export function linuxFrames(geometry, session = 'frame_session') {
   const folder = mkdtempSync(join(tmpdir(), 'cubedemo-web-'));
   const file = join(folder, 'frames.rgba');
   try {
     execFileSync(join(kLinuxBuild, 'tools/private_display'),
-                 [join(kLinuxBuild, 'tests/frame_session'),
+                 [join(kLinuxBuild, 'tests', session),
                   ...(geometry ? ['-geometry', geometry] : []), file],
                  { env: { ...process.env, GALLIUM_DRIVER: 'llvmpipe' }, stdio: 'ignore',
                    timeout: 120000 });
