@@ -2,10 +2,9 @@
 // and traced into rectangles, so that text can be sent as lines and quads among other primitives.
 #pragma once
 
-#include <GL/gl.h>
-
 #include <cstdint>
 
+#include "gfx/gl_headers.h"
 #include "render/text_colour.h"
 
 namespace gfx {

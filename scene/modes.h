@@ -3,11 +3,10 @@
 // it, and the tests and the documents' checks with them.
 #pragma once
 
-#include <GL/gl.h>
-
 #include <cstdint>
 #include <iterator>
 
+#include "gfx/gl_headers.h"
 #include "scene/scene_state.h"
 
 // What a frame sets from the mode, anew every frame.

@@ -14,19 +14,18 @@ steps=(clang-format clang-tidy shellcheck actionlint)
 
 lint_clang_format() {
   local sources
-  mapfile -t sources < <(find app render input scene gfx tests bench tools \
+  mapfile -t sources < <(find app render input scene gfx geometry platform tests bench tools \
     -name '*.c' -o -name '*.cpp' -o -name '*.h' | sort)
   clang-format --dry-run --Werror "${sources[@]}"
 }
 
-# clang-tidy reads the compile commands of the default build. The Windows forms
-# (*_windows.cpp) and the web's (*_web.cpp) are compiled by their own builds alone, against
-# headers this one has not.
+# clang-tidy reads the compile commands of the default build. The Windows platform's sources
+# and the web's are compiled by their own builds alone, against headers this one has not.
 lint_clang_tidy() {
   local program
   cmake --preset default >/dev/null
-  mapfile -t program < <(find app render input scene gfx -name '*.cpp' ! -name '*_windows.cpp' \
-    ! -name '*_web.cpp' | sort)
+  mapfile -t program < <(find app render input scene gfx geometry platform -name '*.cpp' \
+    ! -path 'platform/windows/*' ! -path 'platform/web/*' | sort)
   tidy build -- "${program[@]}"
 }
 

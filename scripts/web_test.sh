@@ -20,7 +20,7 @@ cmake --build --preset default --target frame_session font_session private_displ
 
 # The web sources, with the web build's compile commands (its generated files are built) and
 # Emscripten's own target, sysroot and definitions, which em++ adds to each command.
-mapfile -t web < <(find gfx -name '*_web.cpp' | sort)
+mapfile -t web < <(find platform/web -name '*.cpp' | sort)
 mapfile -t emscripten < <(NODE_PATH=/usr/share/nodejs em++ --cflags | tr ' ' '\n' | grep . |
   sed 's/^/--extra-arg=/')
 tidy build-web "${emscripten[@]}" -- "${web[@]}" || failed+=("clang-tidy of the web sources")

@@ -1,7 +1,7 @@
 // GLUT over the page's canvas: the window is the canvas, its WebGL context the GL context, and
 // the loop the browser's requestAnimationFrame. A hidden page, with no idle callback left, or a
 // lost context stops the loop until it shows again or is restored; keys come from
-// gfx/glut_web.js as freeglut maps them.
+// platform/web/web_glut.js as freeglut maps them.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "gfx/font_data_web.h"
-#include "gfx/gl_web.h"
+#include "platform/web/web_font_data.h"
+#include "platform/web/web_gl.h"
 
 extern "C" void webglutListen();
 
@@ -128,7 +128,7 @@ void takeOptions(int* argc, char** argv) {
 }  // namespace
 
 // GLUT's bitmap fonts, each named by the address of its symbol, as in freeglut, and drawn from
-// freeglut's own data (gfx/font_data_web.h).
+// freeglut's own data (web_font_data.h).
 void* glutBitmap8By13 = nullptr;
 void* glutBitmap9By15 = nullptr;
 void* glutBitmapHelvetica10 = nullptr;
@@ -287,7 +287,8 @@ void glutBitmapCharacter(void* font, int character) {
 
 }  // namespace gfx::web
 
-// The page's events, from gfx/glut_web.js, and the frames shown, for the page and its tests.
+// The page's events, from platform/web/web_glut.js, and the frames shown, for the page and its
+// tests.
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE unsigned webglutSwapCount() {

@@ -1,11 +1,11 @@
 /* freeglut's font data (its fg_font_data.c) as the web build compiles it: the one thing the
    data needs of freeglut's internal header, fg_internal.h, whose platform headers Emscripten
-   lacks, is the font record, laid out here as freeglut lays it out. cmake/web.cmake compiles the
-   data beside this file as its fg_internal.h; the web GLUT reads the fonts through it
-   (gfx/glut_web.cpp). C and C++ alike. */
+   lacks, is the font record, laid out here as freeglut lays it out. This folder's
+   CMakeLists.txt compiles the data beside this file as its fg_internal.h; the web GLUT reads
+   the fonts through it (web_glut.cpp). C and C++ alike. */
 #pragma once
 
-#include <GL/gl.h>
+#include "gfx/gl_headers.h"
 
 #ifdef __cplusplus
 extern "C" {
