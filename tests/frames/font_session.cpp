@@ -17,15 +17,8 @@
 #include "tests/frames/scripted_window.h"
 
 int main(int argc, char** argv) {
-  scripted::openWindow(&argc, argv, "cubedemo font session");
-  if (argc != 2) {  // what GLUT left of the command line
-    std::fprintf(stderr, "usage: font_session [GLUT options] FILE\n");
-    return 2;
-  }
-  std::FILE* out = std::fopen(argv[1], "wb");
-  if (out == nullptr) {
-    return 3;
-  }
+  std::FILE* out = scripted::openSession(&argc, argv, "cubedemo font session",
+                                         "font_session [GLUT options] FILE");
 
   // One unit a pixel, the origin at the bottom left, as the capture expects.
   const int width = scene.windowWidth, height = scene.windowHeight;

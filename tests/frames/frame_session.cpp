@@ -58,16 +58,8 @@ static_assert(switchesEveryMode(),
 }  // namespace
 
 int main(int argc, char** argv) {
-  scripted::openWindow(&argc, argv, "cubedemo frame session");
-  if (argc != 2) {  // what GLUT left of the command line
-    std::fprintf(stderr, "usage: frame_session [GLUT options] FILE\n");
-    return 2;
-  }
-
-  std::FILE* out = std::fopen(argv[1], "wb");
-  if (out == nullptr) {
-    return 3;
-  }
+  std::FILE* out = scripted::openSession(&argc, argv, "cubedemo frame session",
+                                         "frame_session [GLUT options] FILE");
   std::vector<unsigned char> pixels;
   for (const Step& step : kSteps) {
     if (step.key != 0 && step.special != 0) {
