@@ -397,17 +397,21 @@ TEST(KeyDocs, EveryProseListOfTheModesHasThemAll) {
       {"packaging/windows/README.txt", std::regex("$^")},
       {"web/README.txt", std::regex("$^")},
   };
-  std::vector<int> every;
-  for (int row = 0; row < kModeCount; ++row) every.push_back(row);
   for (const Document& document : kDocuments) {
     const std::string text =
         std::regex_replace(oneLine(linesOf(document.path)), document.markup, " ");
-    std::vector<int> listed = longestModeList(oneLine({text}));
-    const std::vector<int> inOrder = listed;
-    std::sort(listed.begin(), listed.end());
-    std::string names;
-    for (const int row : inOrder) names += std::string(" \"") + kModes[row].name + "\"";
-    EXPECT_EQ(listed, every) << document.path << " lists the modes as" << names
-                             << "; kModes has them as rows 0 to " << kModeCount - 1;
+    const std::vector<int> listed = longestModeList(oneLine({text}));
+    std::string said, lacked, twice;
+    for (const int row : listed) said += std::string(" \"") + kModes[row].name + "\"";
+    for (int row = 0; row < kModeCount; ++row) {
+      const auto times = std::count(listed.begin(), listed.end(), row);
+      if (times == 0)
+        lacked += std::string(" \"") + kModes[row].name + "\"";
+      if (times > 1)
+        twice += std::string(" \"") + kModes[row].name + "\"";
+    }
+    EXPECT_TRUE(lacked.empty() && twice.empty())
+        << document.path << " lists the modes as" << said << (lacked.empty() ? "" : "; it lacks")
+        << lacked << (twice.empty() ? "" : "; it repeats") << twice;
   }
 }
