@@ -1,9 +1,9 @@
-// What the browser tests and the web benchmark share: the web build's site and its frame
-// session served on 127.0.0.1, Debian's chromium on one of its WebGL back-ends or Debian's
-// Firefox, driven by puppeteer-core, every page error and console error collected, the frame
+// What the browser tests and the web benchmark share: the web build's site and its scripted
+// sessions served on 127.0.0.1, Debian's chromium on one of its WebGL back-ends or Debian's
+// Firefox, driven by puppeteer-core, every page error and console error collected, a scripted
 // session's frames, the browser's and Linux's, and axe-core's audit of a page.
 // CUBEDEMO_PUPPETEER names puppeteer-core's folder, CUBEDEMO_AXE axe-core's, CUBEDEMO_WEB_BUILD
-// the web build's and CUBEDEMO_LINUX_BUILD the Linux one's (frame_session and private_display).
+// the web build's and CUBEDEMO_LINUX_BUILD the Linux one's (the sessions and private_display).
 // Firefox has WebGL only headed: it runs on the display in DISPLAY, which scripts/web_test.sh
 // makes a private one (build/tools/private_display).
 import assert from 'node:assert/strict';
@@ -19,25 +19,16 @@ const { default: puppeteer } = await import(
   join(process.env.CUBEDEMO_PUPPETEER, 'lib/esm/puppeteer/puppeteer-core.js'));
 
 export const kWebBuild = process.env.CUBEDEMO_WEB_BUILD ?? 'build-web';
-// The files of the zip (platform/web/CMakeLists.txt), and the frame session's page and program.
+// The files of the zip (platform/web/CMakeLists.txt), and the scripted sessions' page and
+// programs.
 export const kSite = join(kWebBuild, 'site');
-const kFrameSession = join(kWebBuild, 'frame-session');
+const kSessions = join(kWebBuild, 'sessions');
 export const kLinuxBuild = process.env.CUBEDEMO_LINUX_BUILD ?? 'build';
 
-// The window's title and the banner, read from the program's own sources (app/title.h,
-// app/banner.h): the strings and names that a definition there is made of, each string read as
-// JSON, which takes the same escapes as C.
-const kLiteral = String.raw`"(?:[^"\\]|\\.)*"`;
-function appDefinition(file, name) {
-  const text = readFileSync(new URL(`../../app/${file}`, import.meta.url), 'utf8');
-  const found = text.match(new RegExp(String.raw`\b${name}\[\] = ((?:${kLiteral}|[^;"])*);`));
-  if (!found) throw new Error(`no definition of ${name} in app/${file}`);
-  return [...found[1].matchAll(new RegExp(String.raw`${kLiteral}|\w+`, 'g'))].map(([item]) =>
-    (item.startsWith('"') ? JSON.parse(item) : item));
-}
-export const kTitle = appDefinition('title.h', 'kTitle')[0];
-export const kBanner = appDefinition('banner.h', 'kBannerParts')
-  .map((part) => (part === 'kTitle' ? kTitle : part)).join('');
+// The banner as the demo must write it, the tests' own copy (tests/support/banner.txt), and the
+// window's title, its second line.
+export const kBanner = readFileSync(new URL('../support/banner.txt', import.meta.url), 'utf8');
+export const kTitle = kBanner.split('\n')[1];
 
 // WebGL on Mesa's llvmpipe through ANGLE's desktop GL back-end, or on SwiftShader. llvmpipe is
 // on chromium's list of GPUs it will not use unless told to.
@@ -67,18 +58,18 @@ function launch(backEnd, args, prefs) {
   });
 }
 
-// A browser and the servers of the site and the frame session for one back-end of chromium's,
+// A browser and the servers of the site and the sessions for one back-end of chromium's,
 // or 'firefox', with chromium's extra arguments or Firefox's preferences; problems() lists every
 // page error, console error and failed or refused request of every page it opened but the quiet
 // ones.
 export async function openBrowser(backEnd, { args = [], prefs = {} } = {}) {
   const site = await serve(kSite);
-  const frames = await serve(kFrameSession);
+  const sessions = await serve(kSessions);
   const browser = await launch(backEnd, args, prefs);
   const seen = [];
   return {
     url: site.url,
-    framesUrl: frames.url,
+    sessionsUrl: sessions.url,
     backEnd,
     async newPage({ quiet = false } = {}) {
       const page = await browser.newPage();
@@ -101,7 +92,7 @@ export async function openBrowser(backEnd, { args = [], prefs = {} } = {}) {
     async close() {
       await browser.close();
       site.server.close();
-      frames.server.close();
+      sessions.server.close();
     },
   };
 }
@@ -119,11 +110,12 @@ export function suiteBrowser(backEnd, options) {
   return browser;
 }
 
-// The scripted session in the browser: its exit status and its frames, as one buffer.
-export async function browserFrames(browser, geometry) {
+// A scripted session in the browser, tests/frames/frame_session.cpp or another of that folder:
+// its exit status and its frames, as one buffer.
+export async function browserFrames(browser, geometry, session = 'frame_session') {
   const page = await browser.newPage();
-  const query = geometry ? `?arg=-geometry&arg=${geometry}` : '';
-  await page.goto(`${browser.framesUrl}frames.html${query}`);
+  const query = `?session=${session}${geometry ? `&arg=-geometry&arg=${geometry}` : ''}`;
+  await page.goto(`${browser.sessionsUrl}frames.html${query}`);
   await page.waitForFunction(() => document.body.dataset.exitStatus !== undefined,
                              { timeout: 120000 });
   const status = await page.evaluate(() => Number(document.body.dataset.exitStatus));
@@ -145,13 +137,13 @@ export async function browserFrames(browser, geometry) {
   return { status, frames: Buffer.concat(chunks) };
 }
 
-// The same session built for Linux, on llvmpipe on a private display.
-export function linuxFrames(geometry) {
+// The same session built for Linux, on llvmpipe on a private display; it must end with 0.
+export function linuxFrames(geometry, session = 'frame_session') {
   const folder = mkdtempSync(join(tmpdir(), 'cubedemo-web-'));
   const file = join(folder, 'frames.rgba');
   try {
     execFileSync(join(kLinuxBuild, 'tools/private_display'),
-                 [join(kLinuxBuild, 'tests/frame_session'),
+                 [join(kLinuxBuild, 'tests', session),
                   ...(geometry ? ['-geometry', geometry] : []), file],
                  { env: { ...process.env, GALLIUM_DRIVER: 'llvmpipe' }, stdio: 'ignore',
                    timeout: 120000 });
