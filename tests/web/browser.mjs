@@ -37,7 +37,12 @@ export const kBackEnds = {
   swiftshader: ['--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
 };
 
-function launch(backEnd, args, prefs) {
+// Each browser runs with a home of its own, beside the profile that puppeteer makes: Firefox
+// does not start where HOME cannot be written, as on a cold machine, and neither reads the
+// user's own settings.
+function launch(backEnd, args, prefs, home) {
+  const { XDG_CONFIG_HOME, XDG_CACHE_HOME, XDG_DATA_HOME, ...env } = process.env;
+  env.HOME = home;
   if (backEnd === 'firefox') {
     if (!process.env.DISPLAY) {
       throw new Error('Firefox draws WebGL only on a display: run under build/tools/private_display');
@@ -47,6 +52,7 @@ function launch(backEnd, args, prefs) {
       executablePath: process.env.CUBEDEMO_FIREFOX ?? '/usr/bin/firefox-esr',
       headless: false,
       extraPrefsFirefox: prefs,
+      env,
     });
   }
   // As root, chromium runs only without its sandbox; the page is this build's own.
@@ -55,6 +61,7 @@ function launch(backEnd, args, prefs) {
     executablePath: process.env.CUBEDEMO_CHROMIUM ?? '/usr/bin/chromium',
     headless: true,
     args: [...sandbox, ...kBackEnds[backEnd], ...args],
+    env,
   });
 }
 
@@ -65,7 +72,8 @@ function launch(backEnd, args, prefs) {
 export async function openBrowser(backEnd, { args = [], prefs = {} } = {}) {
   const site = await serve(kSite);
   const sessions = await serve(kSessions);
-  const browser = await launch(backEnd, args, prefs);
+  const home = mkdtempSync(join(tmpdir(), 'cubedemo-browser-'));
+  const browser = await launch(backEnd, args, prefs, home);
   const seen = [];
   return {
     url: site.url,
@@ -82,9 +90,8 @@ export async function openBrowser(backEnd, { args = [], prefs = {} } = {}) {
       // Firefox asks for /favicon.ico by itself when it shows a page from its back/forward
       // cache, whatever icon the page names; the site has none.
       page.on('response', (r) => {
-        if (r.status() >= 400 && !(r.status() === 404 && new URL(r.url()).pathname === '/favicon.ico')) {
-          seen.push(`HTTP ${r.status()}: ${r.url()}`);
-        }
+        const asked = r.status() === 404 && new URL(r.url()).pathname === '/favicon.ico';
+        if (r.status() >= 400 && !asked) seen.push(`HTTP ${r.status()}: ${r.url()}`);
       });
       return page;
     },
@@ -93,6 +100,7 @@ export async function openBrowser(backEnd, { args = [], prefs = {} } = {}) {
       await browser.close();
       site.server.close();
       sessions.server.close();
+      rmSync(home, { recursive: true, force: true });
     },
   };
 }
