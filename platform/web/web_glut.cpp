@@ -282,7 +282,9 @@ void glutShowWindow() {}
 void glutBitmapCharacter(void* font, int character) {
   for (const Font& known : kFonts) {
     const SFG_Font& data = *known.data;
-    if (known.symbol == font && character >= 1 && character < data.Quantity) {
+    // A font is named by its symbol's address, which GLUT hands over as a plain pointer.
+    if (static_cast<const void*>(known.symbol) == font && character >= 1 &&
+        character < data.Quantity) {
       const GLubyte* face = data.Characters[character];
       drawBitmap(face[0], data.Height, data.xorig, data.yorig, face[0], face + 1);
     }
