@@ -7,12 +7,12 @@
 // (build folders, such as one of the tree before a change) are timed in the same turns.
 // Run by scripts/bench.sh web [ROUNDS [BUILD...]], which gives it a display (Firefox draws WebGL
 // only headed) and BENCH_PORT, the port of this build's server.
-import { readFileSync, readdirSync } from 'node:fs';
+import { existsSync, readFileSync, readdirSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { gzipSync } from 'node:zlib';
 
-import { kWebBuild, openBrowser, swapCount, waitForFrames } from '../tests/web/browser.mjs';
+import { kSite, openBrowser, swapCount, waitForFrames } from '../tests/web/browser.mjs';
 import { serve } from '../scripts/web_server.mjs';
 
 const kRounds = Number(process.argv[2] ?? 7);
@@ -48,8 +48,10 @@ const kMinimal = {
   url: () => pathToFileURL(resolve(import.meta.dirname, 'web_minimal.html')).href,
   frames: (page) => page.evaluate(() => window.framesDrawn ?? 0),
 };
+// A build's site is in its site/ folder; a folder without one is taken as a site itself.
 const others = await Promise.all(kOtherBuilds.map(async (folder) => {
-  const { server, url } = await serve(folder);
+  const site = join(folder, 'site');
+  const { server, url } = await serve(existsSync(join(site, 'index.html')) ? site : folder);
   return { server, page: demoPage(folder, () => url) };
 }));
 const kDemos = [demoPage('demo', (browser) => browser.url), ...others.map((o) => o.page)];
@@ -199,7 +201,7 @@ async function firstFrameTimes(browser) {
 }
 
 {
-  const bytes = readFileSync(join(kWebBuild, 'cubedemo.js'));
+  const bytes = readFileSync(join(kSite, 'cubedemo.js'));
   console.log(`cubedemo.js: ${bytes.length} bytes, ${gzipSync(bytes, { level: 9 }).length} gzipped`);
 }
 
