@@ -52,6 +52,9 @@ class VertexStreamTest : public ::testing::Test {
       stream->push(v);
     }
     const int first = stream->send(toBuffer);
+    if (vertices.empty()) {
+      return;
+    }
     ASSERT_EQ(std::memcmp(buffer.bytes.data() + sizeof(Vertex) * first, vertices.data(),
                           sizeof(Vertex) * vertices.size()),
               0)
