@@ -8,8 +8,7 @@
 // Run by scripts/bench.sh web [ROUNDS [BUILD...]], which gives it a display (Firefox draws WebGL
 // only headed) and BENCH_PORT, the port of this build's server.
 import { existsSync, readFileSync, readdirSync } from 'node:fs';
-import { join, resolve } from 'node:path';
-import { pathToFileURL } from 'node:url';
+import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 
 import { kSite, openBrowser, swapCount, waitForFrames } from '../tests/web/browser.mjs';
@@ -45,7 +44,7 @@ delete withThreads.LP_NUM_THREADS;
 const demoPage = (name, url) => ({ name, url, demo: true, frames: swapCount });
 const kMinimal = {
   name: 'minimal',
-  url: () => pathToFileURL(resolve(import.meta.dirname, 'web_minimal.html')).href,
+  url: () => new URL('web_minimal.html', import.meta.url).href,
   frames: (page) => page.evaluate(() => window.framesDrawn ?? 0),
 };
 // A build's site is in its site/ folder; a folder without one is taken as a site itself.

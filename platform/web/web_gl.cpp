@@ -1,8 +1,8 @@
 // GL 1.1's fixed function over WebGL, for exactly what the program calls. The transforms and the
-// lighting follow Mesa's arithmetic, so frames match a Mesa desktop's. Drawing goes through a
-// shader program for each way of colouring (web_shaders.h), one vertex buffer that is sent only
-// what changed (web_vertex_stream.h), and WebGL state sent only where it changed
-// (web_sent_state.h).
+// lighting (the lit vertex stage's) follow Mesa's arithmetic, so frames match a Mesa desktop's.
+// Drawing goes through a shader program for each way of colouring (web_shaders.h), one vertex
+// buffer that is sent only what changed (web_vertex_stream.h), and WebGL state sent only where
+// it changed (web_sent_state.h).
 //
 // Implemented:
 // - matrices: the model-view (32 deep) and projection (4 deep) stacks, glOrtho, gluPerspective,
