@@ -70,7 +70,7 @@ async function openPage(browser, which, prepare = async () => {}) {
 const clock = (page) => page.evaluate(() => performance.now());
 
 // A page's frames a second, and the processor time that all of the browser's processes took
-// a frame, in milliseconds: on a machine that other work shares, the second moves less.
+// a frame, in milliseconds: the work behind the rate, wherever in the browser it is done.
 async function frameRate(browser, which) {
   const page = await openPage(browser, which);
   await sleep(kWarmUpMs);
