@@ -59,7 +59,8 @@ glut_dev_package() {
 }
 
 # The packages that building and running the demo needs.
-DEMO_PACKAGES=(cmake make g++ "$(glut_dev_package)" libglu1-mesa-dev libgl1-mesa-dri libx11-dev)
+DEMO_PACKAGES=(cmake make g++ "$(glut_dev_package)" libglu1-mesa-dev libgl1-mesa-dri libx11-dev
+  libstb-dev)
 # What a display-less machine needs on top: a virtual display, keys, and screenshots.
 HEADLESS_PACKAGES=(xvfb xdotool x11-utils imagemagick)
 # What the tests need on top: GoogleTest, the X libraries the end-to-end tests talk through, a
@@ -68,9 +69,8 @@ HEADLESS_PACKAGES=(xvfb xdotool x11-utils imagemagick)
 # session bus it wants.
 TEST_PACKAGES=(googletest libgtest-dev libx11-dev libxtst-dev xvfb x11-utils valgrind xdotool
   x11-apps openbox mutter dbus-daemon)
-# The check that the window's built-in icon holds the installed icons' pixels reads them so, and
-# optipng writes the PNG row filters that the build's reader is checked on.
-TEST_PACKAGES+=(imagemagick optipng)
+# The check that the window's built-in icon holds the installed icons' pixels reads them so.
+TEST_PACKAGES+=(imagemagick)
 # The install test's readers of the manual page, the desktop entry and the AppStream metadata.
 TEST_PACKAGES+=(man-db desktop-file-utils appstream)
 
