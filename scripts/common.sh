@@ -37,6 +37,26 @@ ensure_packages() {
   as_root env DEBIAN_FRONTEND=noninteractive "${apt[@]}" install -y -qq "${missing[@]}" >&2
 }
 
+# Installs what the Build-Depends of debian/control name and this machine lacks, for the
+# machine's own architecture or the one named ($1, for a cross-build), with the build profiles
+# in DEB_BUILD_PROFILES; needs dpkg-dev. As ensure_packages, it asks for root only when it must.
+ensure_build_dependencies() {
+  local arch=() top
+  [ -z "${1:-}" ] || arch=(-a "$1")
+  top=$(dirname "${BASH_SOURCE[0]}")/..
+  (cd "$top" && dpkg-checkbuilddeps "${arch[@]}" >/dev/null 2>&1) && return 0
+  if [ "$(id -u)" -ne 0 ] && ! command -v sudo >/dev/null; then
+    echo "Missing build dependencies, which without root or sudo this cannot install; run as" \
+      "root: apt-get build-dep -y ${arch[*]} $(realpath "$top")" >&2
+    return 1
+  fi
+  echo "Installing the build dependencies${1:+ for $1}" >&2
+  local apt=(apt-get -o DPkg::Lock::Timeout=600)
+  as_root "${apt[@]}" update -qq
+  as_root env DEBIAN_FRONTEND=noninteractive "${apt[@]}" build-dep -y -qq "${arch[@]}" \
+    "$(realpath "$top")" >&2
+}
+
 # The steps of a script that go ahead whatever the others do: each that fails is added with
 # `failed+=("what it was")`, and report_failed, last, names them and fails if there were any.
 failed=()
@@ -75,8 +95,9 @@ TEST_PACKAGES+=(imagemagick)
 TEST_PACKAGES+=(man-db desktop-file-utils appstream)
 
 # What scripts/package.sh needs on top: dpkg-buildpackage and debhelper, which build the source
-# and binary packages from debian/, and lintian; and what scripts/package_check.sh needs: the
-# software centres' catalogue maker, which reads the package's tree.
+# and binary packages from debian/ (the rest of what the build and its tests need is read from
+# debian/control: ensure_build_dependencies), and lintian; and what scripts/package_check.sh
+# needs: the software centres' catalogue maker, which reads the package's tree.
 PACKAGE_PACKAGES=(dpkg-dev debhelper lintian appstream-compose)
 # The format and lint gates.
 LINT_PACKAGES=(clang-format clang-tidy)

@@ -10,6 +10,7 @@ cd "$(dirname "$0")/.."
 . scripts/common.sh
 
 ensure_packages "${DEMO_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
+ensure_build_dependencies
 
 umask 022  # the modes of the copied files are the source package's
 build=build-package
