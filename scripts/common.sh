@@ -16,9 +16,14 @@ as_root() {
 }
 
 # Installs whichever of the named packages are missing; asks for root only when it must, and
-# without root or sudo names the command that installs them and fails.
+# without root or sudo names the command that installs them and fails. A first argument
+# --no-install-recommends leaves out what they recommend.
 ensure_packages() {
-  local missing=() package
+  local missing=() package options=()
+  if [ "${1:-}" = --no-install-recommends ]; then
+    options=("$1")
+    shift
+  fi
   for package in "$@"; do
     [[ " ${missing[*]} " == *" $package "* ]] && continue
     dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null | grep -qx installed ||
@@ -27,34 +32,45 @@ ensure_packages() {
   [ ${#missing[@]} -eq 0 ] && return 0
   if [ "$(id -u)" -ne 0 ] && ! command -v sudo >/dev/null; then
     echo "Missing Debian packages, which without root or sudo this cannot install; run as" \
-      "root: apt-get install -y ${missing[*]}" >&2
+      "root: apt-get install -y ${options[*]:+${options[*]} }${missing[*]}" >&2
     return 1
   fi
   echo "Installing ${missing[*]}" >&2
   # Waits for another apt or dpkg on the machine to finish rather than failing at once.
   local apt=(apt-get -o DPkg::Lock::Timeout=600)
   as_root "${apt[@]}" update -qq
-  as_root env DEBIAN_FRONTEND=noninteractive "${apt[@]}" install -y -qq "${missing[@]}" >&2
+  as_root env DEBIAN_FRONTEND=noninteractive "${apt[@]}" install -y -qq "${options[@]}" \
+    "${missing[@]}" >&2
+}
+
+# Has dpkg install packages of architecture $1 beside the machine's own, for a cross-build.
+ensure_architecture() {
+  [ "$1" = "$(dpkg --print-architecture)" ] && return 0
+  dpkg --print-foreign-architectures | grep -qx "$1" && return 0
+  echo "Adding the architecture $1 to dpkg" >&2
+  as_root dpkg --add-architecture "$1"
 }
 
 # Installs what the Build-Depends of debian/control name and this machine lacks, for the
-# machine's own architecture or the one named ($1, for a cross-build), with the build profiles
-# in DEB_BUILD_PROFILES; needs dpkg-dev. As ensure_packages, it asks for root only when it must.
+# machine's own architecture or the one named ($1, for a cross-build), under the build profiles
+# named ($2, such as cross,nocheck), without what they recommend, as Debian's build machines
+# do; needs dpkg-dev. As ensure_packages, it asks for root only when it must.
 ensure_build_dependencies() {
-  local arch=() top
-  [ -z "${1:-}" ] || arch=(-a "$1")
-  top=$(dirname "${BASH_SOURCE[0]}")/..
-  (cd "$top" && dpkg-checkbuilddeps "${arch[@]}" >/dev/null 2>&1) && return 0
+  local options=() top
+  [ -z "${1:-}" ] || options+=(-a "$1")
+  [ -z "${2:-}" ] || options+=(-P "$2")
+  top=$(realpath "$(dirname "${BASH_SOURCE[0]}")/..")
+  (cd "$top" && dpkg-checkbuilddeps "${options[@]}" >/dev/null 2>&1) && return 0
   if [ "$(id -u)" -ne 0 ] && ! command -v sudo >/dev/null; then
     echo "Missing build dependencies, which without root or sudo this cannot install; run as" \
-      "root: apt-get build-dep -y ${arch[*]} $(realpath "$top")" >&2
+      "root: apt-get build-dep -y --no-install-recommends ${options[*]} $top" >&2
     return 1
   fi
   echo "Installing the build dependencies${1:+ for $1}" >&2
   local apt=(apt-get -o DPkg::Lock::Timeout=600)
   as_root "${apt[@]}" update -qq
-  as_root env DEBIAN_FRONTEND=noninteractive "${apt[@]}" build-dep -y -qq "${arch[@]}" \
-    "$(realpath "$top")" >&2
+  as_root env DEBIAN_FRONTEND=noninteractive "${apt[@]}" build-dep -y -qq --no-install-recommends \
+    "${options[@]}" "$top" >&2
 }
 
 # The steps of a script that go ahead whatever the others do: each that fails is added with
