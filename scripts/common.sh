@@ -54,9 +54,10 @@ ensure_architecture() {
 # Installs what the Build-Depends of debian/control name and this machine lacks, for the
 # machine's own architecture or the one named ($1, for a cross-build), under the build profiles
 # named ($2, such as cross,nocheck), without what they recommend, as Debian's build machines
-# do; needs dpkg-dev. As ensure_packages, it asks for root only when it must.
+# do. As ensure_packages, it asks for root only when it must.
 ensure_build_dependencies() {
   local options=() top
+  ensure_packages dpkg-dev
   [ -z "${1:-}" ] || options+=(-a "$1")
   [ -z "${2:-}" ] || options+=(-P "$2")
   top=$(realpath "$(dirname "${BASH_SOURCE[0]}")/..")
