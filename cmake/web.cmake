@@ -52,9 +52,28 @@ endif()
 install(FILES ${CMAKE_BINARY_DIR}/index.html $<TARGET_FILE:cubedemo>
               ${PROJECT_SOURCE_DIR}/web/README.txt DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
-install(FILES ${CUBEDEMO_FREEGLUT_SOURCE}/COPYING DESTINATION . RENAME freeglut-LICENSE.txt)
+# freeglut's, with the copyright that its font data adds (packaging/freeglut_notice.cmake).
+set(freeglut_notice ${CMAKE_BINARY_DIR}/freeglut-LICENSE.txt)
+execute_process(COMMAND ${CMAKE_COMMAND} -D SOURCE=${CUBEDEMO_FREEGLUT_SOURCE}
+                        -D OUTPUT=${freeglut_notice}
+                        -P ${PROJECT_SOURCE_DIR}/packaging/freeglut_notice.cmake
+                COMMAND_ERROR_IS_FATAL ANY)
+install(FILES ${freeglut_notice} DESTINATION .)
+# Emscripten's, for its JavaScript runtime in cubedemo.js and its own parts of the C library, and
+# musl's, for the rest of that library: Debian's copyright file of the emscripten package, which
+# holds Emscripten's two licences, and the COPYRIGHT file of musl that the package ships.
+install(FILES /usr/share/doc/emscripten/copyright DESTINATION . RENAME emscripten-LICENSE.txt)
+install(FILES ${EMSCRIPTEN_ROOT_PATH}/system/lib/libc/musl/COPYRIGHT DESTINATION .
+        RENAME musl-COPYRIGHT.txt)
+# The link's trace of what it pulled in, which the zip's notices are checked against
+# (packaging/notices.cmake): wasm-ld writes it on standard output, and the launcher into a file.
+set(link_trace ${CMAKE_BINARY_DIR}/cubedemo.trace)
+target_link_options(cubedemo PRIVATE "LINKER:--trace")
+set_property(TARGET cubedemo PROPERTY RULE_LAUNCH_LINK
+             "sh \"${PROJECT_SOURCE_DIR}/packaging/link_record.sh\" \"${link_trace}\"")
 add_custom_target(zip
                   COMMAND ${CMAKE_COMMAND} -D build=${CMAKE_BINARY_DIR}
                           -D zip=${CMAKE_BINARY_DIR}/cubedemo-${PROJECT_VERSION}-web.zip
+                          -D notices=web -D records=${link_trace}
                           -P ${PROJECT_SOURCE_DIR}/packaging/windows/zip.cmake
                   DEPENDS cubedemo VERBATIM)

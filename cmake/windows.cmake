@@ -57,8 +57,15 @@ if(NOT EXISTS ${CUBEDEMO_MINGW_NOTICES})
   message(FATAL_ERROR "${CUBEDEMO_MINGW_NOTICES} not found: install mingw-w64-x86-64-dev")
 endif()
 install(FILES ${CUBEDEMO_MINGW_NOTICES} DESTINATION . RENAME mingw-w64-LICENSE.txt)
+# The links' records of what they pulled in, cubedemo.exe's and freeglut.dll's
+# (scripts/windows_freeglut.sh), which the zip's notices are checked against
+# (packaging/notices.cmake).
+set(link_map ${CMAKE_BINARY_DIR}/cubedemo.map)
+target_link_options(cubedemo PRIVATE "LINKER:-Map=${link_map}")
 add_custom_target(zip
                   COMMAND ${CMAKE_COMMAND} -D build=${CMAKE_BINARY_DIR} -D strip=${CMAKE_STRIP}
                           -D zip=${CMAKE_BINARY_DIR}/cubedemo-${PROJECT_VERSION}-win64.zip
+                          -D notices=windows
+                          -D records=${link_map}$<SEMICOLON>${CUBEDEMO_FREEGLUT_DIR}/freeglut.map
                           -P ${PROJECT_SOURCE_DIR}/packaging/windows/zip.cmake
                   DEPENDS cubedemo VERBATIM)
