@@ -24,17 +24,24 @@ cmake --preset default >/dev/null
 cmake --build --preset default --target frame_session private_display -j "$(nproc)" >/dev/null
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-export LP_NUM_THREADS=0 MESA_SHADER_CACHE_DISABLE=true
+# llvmpipe one thread a program, and a shader cache of this run's own: under the emulator,
+# compiling the same shaders anew in each test program would take two thirds of the run.
+export LP_NUM_THREADS=0 MESA_SHADER_CACHE_DIR=$work/shader-cache
 build/tools/private_display build/tests/frame_session "$work/native.frames" >/dev/null
 
 for arch in "$@"; do
-  echo "cross_test: $arch" >&2
+  SECONDS=0
   scripts/package.sh "$arch" >/dev/null
+  echo "cross_test: $arch package cross-built in $SECONDS s" >&2
   # The tests' libraries for the architecture, as debian/control names them.
+  SECONDS=0
   ensure_build_dependencies "$arch"
   cmake --preset "$arch" >/dev/null
   cmake --build --preset "$arch" -j "$(nproc)" >/dev/null
+  echo "cross_test: $arch tests built in $SECONDS s" >&2
+  SECONDS=0
   ctest --preset "$arch" -j "$(nproc)"
+  echo "cross_test: $arch tests run in $SECONDS s" >&2
 
   emulator=$(sed -n 's/^CMAKE_CROSSCOMPILING_EMULATOR:[A-Z]*=//p' "build-$arch/CMakeCache.txt")
   build/tools/private_display "$emulator" "build-$arch/tests/frame_session" \
