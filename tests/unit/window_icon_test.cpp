@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/window_icon.h"
+#include "platform/x11/x11_window_icon.h"
 
 namespace {
 
