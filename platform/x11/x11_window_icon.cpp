@@ -1,7 +1,7 @@
 // The window's icon, decoded from the installed pictures' PNG files that the build writes into
 // the program, by stb_image: the pictures stay the one copy of the pixels, and the build runs
 // no program of its own, so that it cross-builds.
-#include "app/window_icon.h"
+#include "platform/x11/x11_window_icon.h"
 
 #include <vector>
 
@@ -22,7 +22,7 @@ struct IconPicture {
   int length;
 };
 
-#include "window_icon_pictures.inc"  // kIconPictures, written by the build (window_icon.cmake)
+#include "window_icon_pictures.inc"  // kIconPictures, written by the build (x11_window_icon.cmake)
 
 std::vector<unsigned long> decode() {
   std::size_t length = 0;
