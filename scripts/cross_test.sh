@@ -24,12 +24,15 @@ cmake --preset default >/dev/null
 cmake --build --preset default --target frame_session private_display -j "$(nproc)" >/dev/null
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# llvmpipe one thread a program, and a shader cache of this run's own: under the emulator,
-# compiling the same shaders anew in each test program would take two thirds of the run.
-export LP_NUM_THREADS=0 MESA_SHADER_CACHE_DIR=$work/shader-cache
+# llvmpipe one thread a program.
+export LP_NUM_THREADS=0
 build/tools/private_display build/tests/frame_session "$work/native.frames" >/dev/null
 
 for arch in "$@"; do
+  # A shader cache of this run's own, and of the architecture's: under the emulator, compiling
+  # the same shaders anew in each test program takes two thirds of the run, and s390x's found
+  # nothing in a cache that arm64's had filled.
+  export MESA_SHADER_CACHE_DIR=$work/$arch-shader-cache
   SECONDS=0
   scripts/package.sh "$arch" >/dev/null
   echo "cross_test: $arch package cross-built in $SECONDS s" >&2
