@@ -21,7 +21,7 @@ ensure_packages "${DEMO_PACKAGES[@]}" xvfb x11-utils
 
 benchmark=${1:-frame_rate}_bench
 [ $# -gt 0 ] && shift
-build=build-bench
+build="build-bench"
 cmake --preset bench >/dev/null
 cmake --build --preset bench --target "$benchmark" private_display -j "$(nproc)" >/dev/null
 

@@ -30,7 +30,7 @@ else
 fi
 
 umask 022  # the modes of the copied files are the source package's
-build=build-package${arch:+-$arch}
+build="build-package${arch:+-$arch}"
 version=$(dpkg-parsechangelog -l debian/changelog -SVersion)
 rm -rf "$build"
 copy_tree "$build/cubedemo-$version"

@@ -1,5 +1,7 @@
 # Shared by the Windows scripts: the Wine prefix of a build folder, its one server, and the
-# settings under which a Windows program runs there as it would on Windows.
+# settings under which a Windows program runs there as it would on Windows. Its package list is
+# read by the scripts that source it.
+# shellcheck shell=bash disable=SC2034
 
 # The Windows side's packages: the cross compilers, and Wine to run what they build.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64 mingw-w64-tools wine wine64)

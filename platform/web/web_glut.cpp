@@ -5,35 +5,17 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "gfx/bitmap_font.h"
+#include "platform/web/web_font_data.h"
 #include "platform/web/web_gl.h"
 
 extern "C" void webglutListen();
 
 namespace gfx::web {
 namespace {
-
-// The overlay's font from freeglut's own font data, taken from its source by
-// platform/web/web_font.cmake, with its bitmaps' height and origin: they must be the font's
-// figures.
-#include "overlay_font.inc"
-
-constexpr int widestPrintableGlyph() {
-  int widest = 0;
-  for (int c = ' '; c <= '~'; ++c) {
-    widest = std::max<int>(widest, kFontCharacters[c][0]);
-  }
-  return widest;
-}
-static_assert(kFontHeight == kOverlayFont.ascent + kOverlayFont.descent &&
-                  kFontYOrigin == kOverlayFont.descent && kFontXOrigin == 0.0f &&
-                  widestPrintableGlyph() == kOverlayFont.widestAdvance,
-              "freeglut's font data differs from the overlay font's figures");
 
 constexpr const char* kCanvas = "#canvas";
 
@@ -145,7 +127,30 @@ void takeOptions(int* argc, char** argv) {
 
 }  // namespace
 
-void* glutBitmapHelvetica12 = nullptr;  // the one font: its address names it, as in freeglut
+// GLUT's bitmap fonts, each named by the address of its symbol, as in freeglut, and drawn from
+// freeglut's own data (web_font_data.h).
+void* glutBitmap8By13 = nullptr;
+void* glutBitmap9By15 = nullptr;
+void* glutBitmapHelvetica10 = nullptr;
+void* glutBitmapHelvetica12 = nullptr;
+void* glutBitmapHelvetica18 = nullptr;
+void* glutBitmapTimesRoman10 = nullptr;
+void* glutBitmapTimesRoman24 = nullptr;
+
+namespace {
+
+struct Font {
+  void* const* symbol;
+  const SFG_Font* data;
+};
+const Font kFonts[] = {
+    {&glutBitmap8By13, &fgFontFixed8x13},           {&glutBitmap9By15, &fgFontFixed9x15},
+    {&glutBitmapHelvetica10, &fgFontHelvetica10},   {&glutBitmapHelvetica12, &fgFontHelvetica12},
+    {&glutBitmapHelvetica18, &fgFontHelvetica18},   {&glutBitmapTimesRoman10, &fgFontTimesRoman10},
+    {&glutBitmapTimesRoman24, &fgFontTimesRoman24},
+};
+
+}  // namespace
 
 void glutInit(int* argc, char** argv) {
   takeOptions(argc, argv);
@@ -268,12 +273,16 @@ int glutGet(GLenum state) {
 void glutHideWindow() {}
 void glutShowWindow() {}
 
-void glutBitmapCharacter(void*, int character) {
-  if (character < 1 || character > 255) {
-    return;
+// As freeglut draws a character: nothing for a font it does not know or a character outside the
+// font's map.
+void glutBitmapCharacter(void* font, int character) {
+  for (const Font& known : kFonts) {
+    const SFG_Font& data = *known.data;
+    if (known.symbol == font && character >= 1 && character < data.Quantity) {
+      const GLubyte* face = data.Characters[character];
+      drawBitmap(face[0], data.Height, data.xorig, data.yorig, face[0], face + 1);
+    }
   }
-  const GLubyte* face = kFontCharacters[character];
-  drawBitmap(face[0], kFontHeight, kFontXOrigin, kFontYOrigin, face[0], face + 1);
 }
 
 }  // namespace gfx::web

@@ -1,8 +1,8 @@
 // What the browser tests and the web benchmark share: the web build served on 127.0.0.1,
 // Debian's chromium on one of its WebGL back-ends or Debian's Firefox, driven by puppeteer-core,
-// every page error and console error collected, and the frame session's frames, the browser's
+// every page error and console error collected, and a scripted session's frames, the browser's
 // and Linux's. CUBEDEMO_PUPPETEER names puppeteer-core's folder, CUBEDEMO_WEB_BUILD the web
-// build's and CUBEDEMO_LINUX_BUILD the Linux one's (frame_session and private_display).
+// build's and CUBEDEMO_LINUX_BUILD the Linux one's (the sessions and private_display).
 // Firefox has WebGL only headed: it runs on the display in DISPLAY, which scripts/web_test.sh
 // makes a private one (build/tools/private_display).
 import assert from 'node:assert/strict';
@@ -20,20 +20,10 @@ const { default: puppeteer } = await import(
 export const kWebBuild = process.env.CUBEDEMO_WEB_BUILD ?? 'build-web';
 export const kLinuxBuild = process.env.CUBEDEMO_LINUX_BUILD ?? 'build';
 
-// The window's title and the banner, read from the program's own sources (app/title.h,
-// app/banner.h): the strings and names that a definition there is made of, each string read as
-// JSON, which takes the same escapes as C.
-const kLiteral = String.raw`"(?:[^"\\]|\\.)*"`;
-function appDefinition(file, name) {
-  const text = readFileSync(new URL(`../../app/${file}`, import.meta.url), 'utf8');
-  const found = text.match(new RegExp(String.raw`\b${name}\[\] = ((?:${kLiteral}|[^;"])*);`));
-  if (!found) throw new Error(`no definition of ${name} in app/${file}`);
-  return [...found[1].matchAll(new RegExp(String.raw`${kLiteral}|\w+`, 'g'))].map(([item]) =>
-    (item.startsWith('"') ? JSON.parse(item) : item));
-}
-export const kTitle = appDefinition('title.h', 'kTitle')[0];
-export const kBanner = appDefinition('banner.h', 'kBannerParts')
-  .map((part) => (part === 'kTitle' ? kTitle : part)).join('');
+// The banner as the demo must write it, the tests' own copy (tests/support/banner.txt), and the
+// window's title, its second line.
+export const kBanner = readFileSync(new URL('../support/banner.txt', import.meta.url), 'utf8');
+export const kTitle = kBanner.split('\n')[1];
 
 // WebGL on Mesa's llvmpipe through ANGLE's desktop GL back-end, or on SwiftShader. llvmpipe is
 // on chromium's list of GPUs it will not use unless told to.
@@ -107,10 +97,11 @@ export function suiteBrowser(backEnd, options) {
   return browser;
 }
 
-// The scripted session in the browser: its exit status and its frames, as one buffer.
-export async function browserFrames(browser, geometry) {
+// A scripted session in the browser, tests/frames/frame_session.cpp or another of that folder:
+// its exit status and its frames, as one buffer.
+export async function browserFrames(browser, geometry, session = 'frame_session') {
   const page = await browser.newPage();
-  const query = geometry ? `?arg=-geometry&arg=${geometry}` : '';
+  const query = `?session=${session}${geometry ? `&arg=-geometry&arg=${geometry}` : ''}`;
   await page.goto(`${browser.url}frames.html${query}`);
   await page.waitForFunction(() => document.body.dataset.exitStatus !== undefined,
                              { timeout: 120000 });
@@ -133,13 +124,13 @@ export async function browserFrames(browser, geometry) {
   return { status, frames: Buffer.concat(chunks) };
 }
 
-// The same session built for Linux, on llvmpipe on a private display.
-export function linuxFrames(geometry) {
+// The same session built for Linux, on llvmpipe on a private display; it must end with 0.
+export function linuxFrames(geometry, session = 'frame_session') {
   const folder = mkdtempSync(join(tmpdir(), 'cubedemo-web-'));
   const file = join(folder, 'frames.rgba');
   try {
     execFileSync(join(kLinuxBuild, 'tools/private_display'),
-                 [join(kLinuxBuild, 'tests/frame_session'),
+                 [join(kLinuxBuild, 'tests', session),
                   ...(geometry ? ['-geometry', geometry] : []), file],
                  { env: { ...process.env, GALLIUM_DRIVER: 'llvmpipe' }, stdio: 'ignore',
                    timeout: 120000 });

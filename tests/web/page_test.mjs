@@ -34,6 +34,21 @@ const recordKeys = (page) => page.evaluate(() => {
   Object.defineProperty(Module, '_webglutKey', { get: () => record, set() {} });
 });
 
+// The page's controls, each as [name, key]: the button's name, and the first key that it sends,
+// as puppeteer names it. The key-docs unit test holds the buttons to the key bindings.
+const kSpecialKeyNames = {
+  100: 'ArrowLeft', 101: 'ArrowUp', 102: 'ArrowRight', 103: 'ArrowDown', 104: 'PageUp',
+  105: 'PageDown',
+};
+const controls = async (page) => (await page.$$eval('#keys button', (buttons) => buttons.map(
+  (b) => [b.getAttribute('aria-label').replace(/:.*/, ''), b.dataset.special ?? null,
+          b.dataset.codes ?? null])))
+  .map(([name, special, codes]) => [name, special !== null ? kSpecialKeyNames[special]
+    : String.fromCharCode(Number(codes.split(' ')[0]))]);
+// The modes' keys: the controls' letters but stop's, reverse's and quit's.
+const modeKeys = async (page) => (await controls(page)).map(([, key]) => key)
+  .filter((key) => /^[a-z]$/.test(key) && !'srq'.includes(key));
+
 // The canvas's pixels as WebGL has them after the demo's frame, less the top rows, where the
 // frame rate changes; and whether a frame was drawn at all.
 const picture = (page) => page.evaluate(() => new Promise((done) => {
@@ -120,9 +135,9 @@ for (const backEnd of ['llvmpipe', 'firefox']) {
     test('a lost context stops the picture, and its restore draws as before', async () => {
       const page = await openDemo(browser);
       await page.focus('#canvas');
-      // A still picture with every kind of GL object and state in use: the texture with its
-      // mipmaps and filter, the light, blending.
-      for (const key of ['s', 't', 'f', 'l', 'b']) await page.keyboard.press(key);
+      // A still picture with every kind of GL object and state in use: every mode on, the
+      // texture with its mipmaps and filter, the light, blending among them.
+      for (const key of ['s', ...await modeKeys(page)]) await page.keyboard.press(key);
       await waitForFrames(page, (await swapCount(page)) + 5);
       const before = await picture(page);
       await page.evaluate(() => {
@@ -201,13 +216,6 @@ for (const backEnd of ['llvmpipe', 'firefox']) {
 describe('the page on a phone and for the keyboard, in chromium', () => {
   const browser = suiteBrowser('llvmpipe');
 
-  // Each control, and the key that it stands for.
-  const kControls = [
-    ['Left', 'ArrowLeft'], ['Right', 'ArrowRight'], ['Up', 'ArrowUp'], ['Down', 'ArrowDown'],
-    ['Page Up', 'PageUp'], ['Page Down', 'PageDown'], ['S', 's'], ['R', 'r'], ['L', 'l'],
-    ['B', 'b'], ['A', 'a'], ['T', 't'], ['F', 'f'], ['M', 'm'], ['Q', 'q'],
-  ];
-
   test('on a 375 pixel phone every control fits, takes a finger, and sends its key', async () => {
     const page = await browser.newPage();
     await page.setViewport({ width: 375, height: 667, deviceScaleFactor: 2, isMobile: true,
@@ -221,13 +229,13 @@ describe('the page on a phone and for the keyboard, in chromium', () => {
     await recordKeys(page);
     const keyboard = [];
     const control = (name) => page.$(`#keys button[aria-label^="${name}:"]`);
-    for (const [name, key] of kControls) {
+    for (const [name, key] of await controls(page)) {
       const button = await control(name);
       assert.ok(button, `a control named ${name}: ...`);
       const box = await button.boundingBox();
       assert.ok(box.x >= 0 && box.x + box.width <= 375, `the control for ${name} fits`);
       assert.ok(box.width >= 40 && box.height >= 40, `the control for ${name} takes a finger`);
-      if (key === 'q') break;
+      if (key === 'q') continue;  // tapped last
       await button.tap();
       await page.focus('#canvas');
       await page.keyboard.press(key);
@@ -267,7 +275,7 @@ describe('the page on a phone and for the keyboard, in chromium', () => {
       names.push(`${node.role} ${node.name}`);
     }
     assert.deepEqual(names.map((n) => n.replace(/:.*/, '')),
-                     kControls.map(([name]) => `button ${name}`));
+                     (await controls(page)).map(([name]) => `button ${name}`));
     assert.ok(names.every((n) => /: \w/.test(n)), names.join(' | '));
     await page.close();
   });
