@@ -26,10 +26,14 @@ ensure_packages() {
     options=("$1")
     shift
   fi
+  # A package of other architectures too (a cross-build's) is listed once for each: the one
+  # for this machine's, or for all, counts.
+  local native
+  native=$(dpkg --print-architecture 2>/dev/null) || native='[^ ]+'
   for package in "$@"; do
     [[ " ${missing[*]} " == *" $package "* ]] && continue
-    dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null | grep -qx installed ||
-      missing+=("$package")
+    dpkg-query -W -f='${db:Status-Status} ${Architecture}\n' "$package" 2>/dev/null |
+      grep -Eqx "installed ($native|all)" || missing+=("$package")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   if [ "$(id -u)" -ne 0 ] && ! command -v sudo >/dev/null; then

@@ -16,16 +16,16 @@ cd "$(dirname "$0")/.."
 . scripts/common.sh
 
 arch=${1:-}
-ensure_packages "${DEMO_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
 out=dist
 cross=()
 if [ -n "$arch" ]; then
   ensure_architecture "$arch"
-  ensure_packages "crossbuild-essential-$arch"
+  ensure_packages "${PACKAGE_PACKAGES[@]}" "crossbuild-essential-$arch"
   ensure_build_dependencies "$arch" cross,nocheck
   out=dist/$arch
   cross=(-a "$arch" "--build-profiles=cross,nocheck" -B)
 else
+  ensure_packages "${DEMO_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
   ensure_build_dependencies
 fi
 
