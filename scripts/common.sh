@@ -149,11 +149,12 @@ LINT_PACKAGES=(clang-format clang-tidy shellcheck)
 NODE_PACKAGES=(nodejs npm)
 ACTIONLINT_VERSION=2.0.6
 # The web build, and what its browser tests (with clang-tidy over the web sources) and pictures
-# add: Debian's chromium and firefox-esr, and puppeteer-core from
-# npm, which drives them and downloads no browser of its own.
+# add: Debian's chromium and firefox-esr, and from npm puppeteer-core, which drives them and
+# downloads no browser of its own, and axe-core, which audits the page.
 WEB_PACKAGES=(emscripten cmake make)
 BROWSER_PACKAGES=(chromium firefox-esr)
 PUPPETEER_VERSION=24.22.0
+AXE_VERSION=4.14.1
 # The freeglut release that the Windows build compiles and the web build takes its font from
 # (cmake/freeglut_version.cmake): Debian 12 and 13 package the same one.
 FREEGLUT_VERSION=$(sed -n 's/^set(CUBEDEMO_FREEGLUT_VERSION \([0-9.]*\))$/\1/p' \
@@ -232,16 +233,28 @@ quit_status() {
   echo "$status"
 }
 
-# Installs puppeteer-core once, at its pinned version, into a cache outside the tree, and prints
-# the package's folder.
-puppeteer_core() {
-  local prefix=${XDG_CACHE_HOME:-$HOME/.cache}/cubedemo/puppeteer-core-$PUPPETEER_VERSION
+# Installs an npm package once, at the version given, into a cache outside the tree, and
+# prints the package's folder: the user's cache, or, where HOME cannot be written, a folder
+# beside the builds. npm's own cache goes there too.
+npm_package() {
+  local cache=${XDG_CACHE_HOME:-$HOME/.cache}/cubedemo
+  mkdir -p "$cache" 2>/dev/null && [ -w "$cache" ] || cache=$PWD/build-npm
+  local prefix=$cache/$1-$2
   command -v node >/dev/null && command -v npm >/dev/null || ensure_packages "${NODE_PACKAGES[@]}"
-  if [ ! -f "$prefix/node_modules/puppeteer-core/package.json" ]; then
-    PUPPETEER_SKIP_DOWNLOAD=1 npm install --loglevel=error --no-audit --no-fund --prefix "$prefix" \
-      "puppeteer-core@$PUPPETEER_VERSION" >/dev/null
+  if [ ! -f "$prefix/node_modules/$1/package.json" ]; then
+    PUPPETEER_SKIP_DOWNLOAD=1 npm install --loglevel=error --no-audit --no-fund \
+      --update-notifier=false --cache "$cache/npm" --prefix "$prefix" "$1@$2" >/dev/null
   fi
-  echo "$prefix/node_modules/puppeteer-core"
+  echo "$prefix/node_modules/$1"
+}
+
+# puppeteer-core, which drives the browsers and downloads none of its own, and axe-core, which
+# the browser tests audit the page with.
+puppeteer_core() {
+  npm_package puppeteer-core "$PUPPETEER_VERSION"
+}
+axe_core() {
+  npm_package axe-core "$AXE_VERSION"
 }
 
 # Unpacks the freeglut source package of this machine's Debian release into DIR, afresh, as
