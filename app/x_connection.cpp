@@ -50,6 +50,14 @@ void onBrokenPipe(int signal) {
 void endOnBrokenConnection() {
   xlibsOwn = gfx::x11::XSetIOErrorHandler(onBrokenConnection);
   std::atexit(endIfBroken);
+  // A launcher that started the demo with the signal ignored (a shell's trap '' PIPE) expects
+  // every write to a reader gone to fail with EPIPE instead, as in any program; then Xlib
+  // meets a server's end on a write as a failed write, and the signal is left as it was.
+  struct sigaction inherited = {};
+  sigaction(SIGPIPE, nullptr, &inherited);
+  if (inherited.sa_handler == SIG_IGN) {
+    return;
+  }
   struct sigaction brokenPipe = {};
   brokenPipe.sa_handler = onBrokenPipe;
   sigaction(SIGPIPE, &brokenPipe, nullptr);

@@ -31,7 +31,8 @@ RunningDemo::RunningDemo(std::unique_ptr<VirtualDisplay> own, const VirtualDispl
     : own_(std::move(own)),
       display_(own_ != nullptr ? own_.get() : shared),
       manager_(startManager(desktop, *display_)),
-      stdoutClosed_(std::count(options.closed.begin(), options.closed.end(), STDOUT_FILENO) > 0),
+      stdoutClosed_(options.stdoutUnread ||
+                    std::count(options.closed.begin(), options.closed.end(), STDOUT_FILENO) > 0),
       process_(onDisplay(std::move(options), *display_)) {}
 
 bool RunningDemo::awaitWindow(bool viewable) {

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 
@@ -99,6 +100,11 @@ ChildProcess::ChildProcess(const Launch& launch) : endSignal_(launch.endSignal) 
     setStandard(STDOUT_FILENO, launch.out, devNull);
     setStandard(STDERR_FILENO, launch.err, devNull);
     for (const int fd : launch.kept) fcntl(fd, F_SETFD, 0);
+    for (const int signal : launch.ignored) {
+      struct sigaction ignore = {};
+      ignore.sa_handler = SIG_IGN;
+      sigaction(signal, &ignore, nullptr);
+    }
     if (!launch.workDir.empty() && chdir(launch.workDir.c_str()) != 0) {
       _exit(126);
     }
