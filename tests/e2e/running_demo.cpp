@@ -23,8 +23,8 @@ std::unique_ptr<WindowManager> startManager(Desktop desktop, const VirtualDispla
 RunningDemo::RunningDemo(DemoOptions options, Desktop desktop)
     : RunningDemo(std::make_unique<VirtualDisplay>(), nullptr, std::move(options), desktop) {}
 
-RunningDemo::RunningDemo(const VirtualDisplay& display, DemoOptions options)
-    : RunningDemo(nullptr, &display, std::move(options), Desktop::Bare) {}
+RunningDemo::RunningDemo(const VirtualDisplay& display, DemoOptions options, Desktop desktop)
+    : RunningDemo(nullptr, &display, std::move(options), desktop) {}
 
 RunningDemo::RunningDemo(std::unique_ptr<VirtualDisplay> own, const VirtualDisplay* shared,
                          DemoOptions options, Desktop desktop)
