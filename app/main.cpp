@@ -15,9 +15,9 @@
 int main(int argc, char** argv) {
   // The idle callback draws too, continuously whenever no events are pending; the window
   // status stops that while the window is hidden.
-  openWindow(
-      &argc, argv, kTitle,
-      {displayFrame, displayFrame, onReshape, onKey, onSpecialKey, onWindowStatus, onWindowClose});
+  openWindow(&argc, argv, kTitle,
+             {displayFrame, displayFrame, onReshape, onKey, onSpecialKey, onWindowStatus,
+              onDesktopStatus});
 
   for (const char* part : kBannerParts) {
     std::fputs(part, stdout);

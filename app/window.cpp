@@ -4,12 +4,9 @@
 #include <cstdio>
 
 #include "app/gl_setup.h"
-#include "app/window_geometry.h"
-#ifdef CUBEDEMO_X11
-#include "app/window_identity.h"
-#include "app/x_connection.h"
-#endif
+#include "geometry/window_geometry.h"
 #include "gfx/gl_api.h"
+#include "platform/platform.h"
 #include "scene/scene_state.h"
 
 namespace {
@@ -37,9 +34,7 @@ void createWindow(int* argc, char** argv, const char* title) {
   // Before glutInit, so that a size given with -geometry replaces it.
   gfx::glutInitWindowSize(scene.windowWidth, scene.windowHeight);
   gfx::glutInit(argc, argv);
-#ifdef CUBEDEMO_X11
-  endOnBrokenConnection();
-#endif
+  platform::afterGlutInit();
   if (geometry.hasX && geometry.hasY) {
     const WindowPlacement placement =
         placeWindow(geometry, scene.windowWidth, scene.windowHeight,
@@ -51,11 +46,7 @@ void createWindow(int* argc, char** argv, const char* title) {
   // normal end, instead of freeglut's own exit with 0.
   gfx::glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_GLUTMAINLOOP_RETURNS);
   gfx::glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
-#ifdef CUBEDEMO_X11
-  // What the map hook puts on the window before its first map (app/x_map_hook.cpp).
-  setWindowTitle(title);
-  setWindowGravity(geometry);
-#endif
+  platform::beforeCreateWindow(title, geometry);
   scene.windowId = gfx::glutCreateWindow(title);
   scene.windowWidth = gfx::glutGet(GLUT_WINDOW_WIDTH);
   scene.windowHeight = gfx::glutGet(GLUT_WINDOW_HEIGHT);
@@ -84,11 +75,9 @@ void openWindow(int* argc, char** argv, const char* title, const WindowCallbacks
   if (callbacks.windowStatus != nullptr) {
     gfx::glutWindowStatusFunc(callbacks.windowStatus);
   }
-#ifdef CUBEDEMO_X11
-  if (callbacks.close != nullptr) {
-    gfx::glutCloseFunc(callbacks.close);
+  if (callbacks.desktopStatus != nullptr) {
+    platform::watchDesktop(callbacks.desktopStatus);
   }
-#endif
   initGraphics(scene.windowWidth, scene.windowHeight);
 }
 

@@ -11,7 +11,9 @@ struct WindowCallbacks {
   void (*keyboard)(unsigned char key, int x, int y) = nullptr;
   void (*special)(int key, int x, int y) = nullptr;
   void (*windowStatus)(int state) = nullptr;
-  void (*close)() = nullptr;  // as the window is destroyed; on X11 only, where a poll watches it
+  // Not GLUT's: the desktop's own word on whether the window can be seen, where the platform has
+  // one (platform::watchDesktop).
+  void (*desktopStatus)(bool hidden) = nullptr;
 };
 
 // Starts GLUT, creates the window and stores its identifier in scene.windowId, registers the

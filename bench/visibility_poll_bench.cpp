@@ -1,6 +1,6 @@
-// The cost of the desktop poll that the window status makes twenty times a second (the query of
-// app/window_visibility.h) on a shown window, the case of a demo that draws, against one bare
-// round trip to the X server (XSync). Its own window on its own connection; run it through
+// The cost of the desktop poll that the X11 desktop watch makes twenty times a second (the query of
+// platform/x11/x11_window_visibility.h) on a shown window, the case of a demo that draws, against
+// one bare round trip to the X server (XSync). Its own window on its own connection; run it through
 // scripts/bench.sh visibility_poll.
 // Usage: visibility_poll_bench [ROUNDS] (default 11), each of 2000 polls and 2000 round trips.
 #include <X11/Xlib.h>
@@ -12,14 +12,14 @@
 #include <thread>
 #include <vector>
 
-#include "app/window_visibility.h"
 #include "bench/spread.h"
+#include "platform/x11/x11_window_visibility.h"
 
 namespace {
 
 constexpr int kDefaultRounds = 11;
 constexpr int kCalls = 2000;
-constexpr double kPollsPerSecond = 20;  // the window status's 50 ms
+constexpr double kPollsPerSecond = 20;  // the desktop watch's 50 ms
 
 double processorSeconds() {
   rusage usage{};

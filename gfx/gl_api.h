@@ -4,29 +4,12 @@
 // gfx::glEnable(GL_BLEND), so a grep for the GL name finds every use.
 #pragma once
 
-#ifdef _WIN32
-// The program and freeglut.dll share the one C runtime, msvcrt.dll, so freeglut's own exit is
-// the program's: its header's wrappers around glutInit and glutCreateWindow are not needed,
-// and the table resolves the DLL's plain names. The header brings in windows.h (without the
-// min and max macros, which the C++ library turns off).
-#define GLUT_DISABLE_ATEXIT_HACK
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#endif
-#include <GL/freeglut.h>
-#include <GL/gl.h>
-#include <GL/glu.h>
-#ifdef _WIN32
-// windows.h's near and far, empty words left from 16-bit Windows, would eat names.
-#undef near
-#undef far
-#endif
-
 #include <cstdint>
 
+#include "gfx/gl_headers.h"
+
 // The libraries the tables' rows come from. On X11 libX11 too, for the calls that the program
-// makes itself on freeglut's window (gfx/x11_api.h).
+// makes itself on freeglut's window (platform/x11/x11_xlib_api.h).
 #ifdef CUBEDEMO_X11
 enum class GfxLibrary : std::uint8_t { GL, GLU, GLUT, X11 };
 #else
@@ -42,7 +25,7 @@ enum class GfxLibrary : std::uint8_t { GL, GLU, GLUT };
 #endif
 
 // On X11 the program also watches whether the desktop lets its window be seen, by a timer,
-// until the window closes (app/window_status.cpp).
+// until the window closes (platform/x11/x11_desktop_watch.cpp).
 #ifdef CUBEDEMO_X11
 #define GFX_X11_GLUT_SYMBOLS(X) X(GLUT, glutTimerFunc) X(GLUT, glutCloseFunc)
 #else
@@ -122,7 +105,7 @@ enum class GfxLibrary : std::uint8_t { GL, GLU, GLUT };
 namespace gfx {
 
 // The status of a process whose library will not open or whose symbol is missing, which the
-// loaders end before main, silently. It lives here because every loader needs it and gfx/, the
+// loaders end before main, silently. It lives here because every loader needs it and gfx/, a
 // bottom floor, includes nothing of the program's; scene/exit_status.h has the other statuses.
 constexpr int kExitMissingLibrary = 20;
 

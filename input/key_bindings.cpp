@@ -2,7 +2,7 @@
 // from their table. GLUT's header gives the special keys' codes only; nothing here calls GLUT.
 #include "input/key_bindings.h"
 
-#include <GL/freeglut.h>
+#include "gfx/gl_headers.h"
 
 namespace {
 

@@ -2,10 +2,9 @@
 // and traced into rectangles, so that text can be sent as lines and quads among other primitives.
 #pragma once
 
-#include <GL/gl.h>
-
 #include <cstdint>
 
+#include "gfx/gl_headers.h"
 #include "render/text_colour.h"
 
 // A glyph's rectangles one pixel wide or high go as GL_LINES, the others as GL_QUADS.

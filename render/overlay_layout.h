@@ -2,8 +2,7 @@
 // lines and of the frame-rate line, and the panel, as both ways of drawing the text use them.
 #pragma once
 
-#include <GL/gl.h>
-
+#include "gfx/gl_headers.h"
 #include "render/text_colour.h"
 #include "scene/modes.h"
 #include "scene/scene_state.h"

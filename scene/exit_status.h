@@ -1,6 +1,6 @@
 // The process's exit statuses, named once. The one for a missing library, 20, is
-// gfx::kExitMissingLibrary (gfx/gl_api.h): the loaders below every other folder end the
-// process with it before main, and gfx/ includes nothing of scene/.
+// gfx::kExitMissingLibrary (gfx/gl_api.h): the platforms' loaders end the process with it before
+// main, and gfx/ includes nothing of scene/.
 #pragma once
 
 // clang-format off

@@ -2,11 +2,10 @@
 // the GL state. The key bindings, the key handler, the overlay and the frame all walk it.
 #pragma once
 
-#include <GL/gl.h>
-
 #include <cstdint>
 #include <iterator>
 
+#include "gfx/gl_headers.h"
 #include "scene/scene_state.h"
 
 // What a frame sets from the mode, anew every frame.

@@ -2,9 +2,9 @@
 // the event-loop thread, and the two parallel tables of texture-environment modes.
 #pragma once
 
-#include <GL/gl.h>
-
 #include <cstdint>
+
+#include "gfx/gl_headers.h"
 
 struct SceneState {
   int windowWidth = 300;               // pixels

@@ -28,7 +28,7 @@ heaptrack_print -f "$out/soak.zst" --flamegraph-cost-type allocations -F "$out/s
 # C libraries here, only glibc has its debugging information installed). Any other frame, an
 # address in the driver or a name from GLUT, GLX, xcb or LLVM, makes it the other library's.
 # Our code is every source file of the program, and the benchmark's own.
-sources=$(find app render input scene gfx -name '*.cpp' -printf '%f\n' | sed 's/\.cpp$//' | paste -sd '|')
+sources=$(find app render input scene gfx geometry platform -name '*.cpp' -printf '%f\n' | sed 's/\.cpp$//' | paste -sd '|')
 awk -v frames="$frames" -v sources="$sources|soak_bench" '
   BEGIN {
     ours = "\\((" sources ")\\.cpp\\)$"

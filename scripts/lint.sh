@@ -9,14 +9,15 @@ cd "$(dirname "$0")/.."
 ensure_packages "${DEMO_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${LINT_PACKAGES[@]}"
 
 failed=0
-mapfile -t sources < <(find app render input scene gfx tests bench tools -name '*.c' -o -name '*.cpp' -o -name '*.h' | sort)
+mapfile -t sources < <(find app render input scene gfx geometry platform tests bench tools -name '*.c' -o -name '*.cpp' -o -name '*.h' | sort)
 clang-format --dry-run --Werror "${sources[@]}" || failed=1
 
 # clang-tidy reads the compile commands of the default build.
 cmake --preset default >/dev/null
-# The Windows forms (*_windows.cpp) and the web's (*_web.cpp) are compiled by their own builds
-# alone, against headers this one has not; the web's are checked below with their own build's.
-mapfile -t program < <(find app render input scene gfx -name '*.cpp' ! -name '*_windows.cpp' ! -name '*_web.cpp' | sort)
+# The Windows platform's sources and the web's are compiled by their own builds alone, against
+# headers this one has not; the web's are checked below with their own build's.
+mapfile -t program < <(find app render input scene gfx geometry platform -name '*.cpp' \
+  ! -path 'platform/windows/*' ! -path 'platform/web/*' | sort)
 [ -f build/compile_commands.json ] || {
   echo "lint: build/compile_commands.json is missing: clang-tidy would check nothing" >&2
   exit 1
@@ -31,7 +32,7 @@ printf '%s\n' "${program[@]}" |
 # The web sources, with the web build's compile commands (its generated font too, so it is
 # built) and Emscripten's own target, sysroot and definitions, which em++ adds to each command.
 scripts/web_build.sh
-mapfile -t web < <(find gfx -name '*_web.cpp' | sort)
+mapfile -t web < <(find platform/web -name '*.cpp' | sort)
 mapfile -t emscripten < <(NODE_PATH=/usr/share/nodejs em++ --cflags | tr ' ' '\n' | grep . |
   sed 's/^/--extra-arg=/')
 printf '%s\n' "${web[@]}" |

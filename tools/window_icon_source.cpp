@@ -1,6 +1,6 @@
 // window_icon_source OUT.cpp PICTURE.png...: writes the C++ source of the window's icon
-// (app/window_icon.h) from the installed icons' pictures, each as _NET_WM_ICON carries it. The
-// build runs it, so that the pictures are the one copy of the icon's pixels.
+// (platform/x11/x11_window_icon.h) from the installed icons' pictures, each as _NET_WM_ICON carries
+// it. The build runs it, so that the pictures are the one copy of the icon's pixels.
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
   std::fprintf(file,
                "// The window's icon, the installed icons' pixels as _NET_WM_ICON carries them,\n"
                "// written by the build (tools/window_icon_source.cpp).\n"
-               "#include \"app/window_icon.h\"\n\n"
+               "#include \"platform/x11/x11_window_icon.h\"\n\n"
                "const unsigned long kWindowIcon[] = {\n");
   for (int i = 2; i < argc; ++i) {
     std::vector<std::uint8_t> bytes;

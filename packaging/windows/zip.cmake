@@ -1,4 +1,4 @@
-# Run by the Windows and the web builds' zip targets (cmake/windows.cmake, cmake/web.cmake): the
+# Run by the Windows and the web builds' zip targets (platform/windows/CMakeLists.txt, platform/web/CMakeLists.txt): the
 # install's files, stripped where a strip is given, at the top level of the zip, in the order of
 # their names, each entry's time SOURCE_DATE_EPOCH as UTC, and no owners or Unix times, so that
 # two builds of one source are the same bytes.

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <sstream>
 
-#include "app/window_geometry.h"
+#include "geometry/window_geometry.h"
 
 namespace xcheck {
 namespace {

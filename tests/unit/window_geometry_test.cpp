@@ -1,5 +1,5 @@
 // -geometry as GLUT finds and reads it, and the first size and place the window gets from it.
-#include "app/window_geometry.h"
+#include "geometry/window_geometry.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/window_icon.h"
+#include "platform/x11/x11_window_icon.h"
 #include "tools/png_image.h"
 
 namespace {

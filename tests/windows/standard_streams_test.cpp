@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/standard_streams.h"
+#include "platform/standard_streams.h"
 #include "tests/unit/standard_streams_cases.h"
 
 namespace {

@@ -1,14 +1,14 @@
 // The window's state as the window manager sets it (ICCCM's WM_STATE and WM_S<n> selection,
 // EWMH's _NET_WM_STATE) and as the server sees it. A shown window, the usual case while
 // drawing, costs five round trips a poll; a hidden one stops at the first answer that says so.
-#include "app/window_visibility.h"
+#include "platform/x11/x11_window_visibility.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
 #include <cstdio>
 
-#include "gfx/x11_api.h"
+#include "platform/x11/x11_xlib_api.h"
 
 namespace {
 

@@ -1,11 +1,12 @@
 // What desktops read from the demo's window when it is first mapped: its name and class, its
 // process, its title in UTF-8 and its icon, and the corner that a -geometry place counts from.
-// freeglut sets none of these; the map hook (app/x_map_hook.cpp) puts them on the window.
+// freeglut sets none of these; the map hook (platform/x11/x11_map_hook.cpp) puts them on the
+// window.
 #pragma once
 
 #include <X11/Xlib.h>
 
-#include "app/window_geometry.h"
+#include "geometry/window_geometry.h"
 
 // Called before glutCreateWindow: the title that _NET_WM_NAME repeats.
 void setWindowTitle(const char* title);

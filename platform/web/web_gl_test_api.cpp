@@ -1,8 +1,8 @@
 // The web form of gl_test_api.cpp: the tests' table points at the web build's own GL and GLUT
-// (gfx/gl_web.h), linked in as the program's table is (gfx/gl_api_web.cpp).
+// (web_gl.h), linked in as the program's table is (web_gl_api.cpp).
 #include "gfx/gl_test_api.h"
 
-#include "gfx/gl_web.h"
+#include "platform/web/web_gl.h"
 
 namespace gfx {
 

@@ -1,14 +1,14 @@
 // The program's part in the map of its window. freeglut maps the window inside
 // glutCreateWindow, before the program could set what window managers read on the map, so the
 // executable exports an XMapWindow and an XMapRaised of its own. The executable comes first in
-// the process's global scope, so libglut, which gfx/ opens with dlopen, binds its call to these,
-// which put the properties in place and then map with libX11's own.
+// the process's global scope, so libglut, which x11_gl_api.cpp opens with dlopen, binds its call to
+// these, which put the properties in place and then map with libX11's own.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-#include "app/window_identity.h"
-#include "app/window_status.h"
-#include "gfx/x11_api.h"
+#include "platform/x11/x11_desktop_watch.h"
+#include "platform/x11/x11_window_identity.h"
+#include "platform/x11/x11_xlib_api.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ int mapWindow(Display* display, Window window, int (*map)(Display*, Window)) {
   if (first) {
     demoWindow = window;
     setWindowIdentity(display, window);
-    watchDesktop(display, window);
+    startDesktopWatch(display, window);
   }
   const int result = map(display, window);
   if (first && startsIconic(display, window)) {

@@ -1,7 +1,7 @@
 // The web build's GL, GLU and GLUT: every symbol of the tables in gfx/gl_api.h and
 // gfx/gl_test_api.h, declared with the system headers' own types in a namespace of its own, where
-// the WebGL functions of the same names cannot meet them. gfx/gl_api_web.cpp and
-// gfx/gl_test_api_web.cpp point the tables at them.
+// the WebGL functions of the same names cannot meet them. platform/web/web_gl_api.cpp and
+// platform/web/web_gl_test_api.cpp point the tables at them.
 #pragma once
 
 #include "gfx/gl_api.h"

@@ -1,5 +1,5 @@
 // Opens opengl32.dll, glu32.dll and freeglut.dll and resolves the symbol table, before main runs:
-// the Windows form of gl_api.cpp. A DLL that will not load or an entry point that is missing
+// the Windows form of x11_gl_api.cpp. A DLL that will not load or an entry point that is missing
 // ends the process with status 20, silently, as on Linux.
 #include "gfx/gl_api.h"
 

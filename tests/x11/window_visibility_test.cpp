@@ -10,8 +10,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-#include "app/window_visibility.h"
-#include "gfx/x11_api.h"
+#include "platform/x11/x11_window_visibility.h"
+#include "platform/x11/x11_xlib_api.h"
 #include "tests/support/private_display.h"
 #include "tests/support/wait_until.h"
 

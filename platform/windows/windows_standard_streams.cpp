@@ -1,10 +1,10 @@
-// The Windows form of standard_streams.cpp: a process started without a standard handle (a GUI
+// The Windows form of x11_standard_streams.cpp: a process started without a standard handle (a GUI
 // launcher, a service, a parent that closed one) has C runtime descriptors 0, 1 and 2 that lead
 // nowhere, and the first file the program or a DLL opened later would be given one of them.
 #include <fcntl.h>
 #include <io.h>
 
-#include "app/standard_streams.h"
+#include "platform/standard_streams.h"
 
 // On Windows a closed standard stream is a descriptor without an operating-system handle; the
 // runtime reports one that it was given no handle for as -2, and one never opened as -1.

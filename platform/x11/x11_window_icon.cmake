@@ -1,11 +1,11 @@
-# The window's icon (app/window_icon.h): the pixels of the installed icons, whose sizes these
+# The window's icon (x11_window_icon.h): the pixels of the installed icons, whose sizes these
 # are, written as C++ at build time by a program of the build's own, so that the pictures in
 # packaging/icons/ are the one copy of them and the build needs no image library.
 set(CUBEDEMO_ICON_SIZES 48 128)
 
-add_library(png_image STATIC tools/png_image.cpp)
+add_library(png_image STATIC ${PROJECT_SOURCE_DIR}/tools/png_image.cpp)
 target_link_libraries(png_image PUBLIC cubedemo_include_root)
-add_executable(window_icon_source tools/window_icon_source.cpp)
+add_executable(window_icon_source ${PROJECT_SOURCE_DIR}/tools/window_icon_source.cpp)
 target_link_libraries(window_icon_source PRIVATE png_image)
 
 set(pictures)

@@ -1,7 +1,7 @@
 // Closed standard streams are opened on /dev/null in the right direction; open ones, and every
 // other descriptor, stay as they were. Each case runs in a child process of its own, since it
 // closes the test's own streams.
-#include "app/standard_streams.h"
+#include "platform/standard_streams.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
 // The window's properties, as ICCCM and EWMH name them, written before its first map.
-#include "app/window_identity.h"
+#include "platform/x11/x11_window_identity.h"
 
 #include <X11/Xatom.h>
 #include <unistd.h>
 
 #include <cstring>
 
-#include "app/window_icon.h"
-#include "gfx/x11_api.h"
+#include "platform/x11/x11_window_icon.h"
+#include "platform/x11/x11_xlib_api.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Xlib's handler of a broken connection writes its line and calls exit(1). Exit handlers run in
 // the reverse order of their registration, so one registered after freeglut's runs first, and
 // ends the process there once the connection is known to be broken.
-#include "app/x_connection.h"
+#include "platform/x11/x11_connection.h"
 
 #include <poll.h>
 #include <unistd.h>
@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "gfx/x11_api.h"
+#include "platform/x11/x11_xlib_api.h"
 
 namespace {
 

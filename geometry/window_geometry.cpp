@@ -1,5 +1,5 @@
 // Reads -geometry as the X library's geometry parser does, without its library.
-#include "app/window_geometry.h"
+#include "geometry/window_geometry.h"
 
 #include <climits>
 #include <cstring>

@@ -1,7 +1,7 @@
-// Runs before the libraries are opened during static initialisation (gfx/gl_api.cpp): a
-// launcher that closed stdout would otherwise see the X connection opened on descriptor 1 and
-// the banner written into the X protocol stream.
-#include "app/standard_streams.h"
+// Runs before the libraries are opened during static initialisation (x11_gl_api.cpp): a launcher
+// that closed stdout would otherwise see the X connection opened on descriptor 1 and the banner
+// written into the X protocol stream.
+#include "platform/standard_streams.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -27,7 +27,7 @@
 #include <cstring>
 #include <vector>
 
-#include "gfx/gl_web.h"
+#include "platform/web/web_gl.h"
 
 namespace gfx::web {
 namespace {

@@ -1,5 +1,5 @@
 // The canvas's keys, its WebGL context's loss and restore, and the page's visibility, for the web
-// build's GLUT (gfx/glut_web.cpp). Each event goes in through callUserCallback, which takes a
+// build's GLUT (platform/web/web_glut.cpp). Each event goes in through callUserCallback, which takes a
 // quit's exit for the end it is rather than letting it escape from the event handler as an
 // error. The page's own controls send keys through Module.webglutPress.
 mergeInto(LibraryManager.library, {

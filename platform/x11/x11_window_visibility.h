@@ -1,7 +1,7 @@
 // Whether the desktop lets the demo's window be seen, asked of the X server. Some window
 // managers hide a window without unmapping it (mutter keeps a minimised one viewable, dwm moves
-// it off the screen), so GLUT's window status alone cannot tell. A query only: the window
-// status (app/window_status.h) polls it.
+// it off the screen), so GLUT's window status alone cannot tell. A query only: the desktop
+// watch (x11_desktop_watch.h) polls it.
 #pragma once
 
 #include <X11/Xlib.h>

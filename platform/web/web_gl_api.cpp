@@ -1,8 +1,8 @@
 // The web form of gl_api.cpp: the table points at the web build's own GL, GLU and GLUT
-// (gfx/gl_web.h), linked into the program, so there is nothing to open and nothing missing.
+// (web_gl.h), linked into the program, so there is nothing to open and nothing missing.
 #include "gfx/gl_api.h"
 
-#include "gfx/gl_web.h"
+#include "platform/web/web_gl.h"
 
 namespace gfx {
 

@@ -1,7 +1,7 @@
 // GLUT over the page's canvas: the window is the canvas, its WebGL context the GL context, and
 // the loop the browser's requestAnimationFrame. A hidden page, with no idle callback left, or a
 // lost context stops the loop until it shows again or is restored; keys come from
-// gfx/glut_web.js as freeglut maps them.
+// platform/web/web_glut.js as freeglut maps them.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -11,7 +11,7 @@
 #include <cstring>
 
 #include "gfx/bitmap_font.h"
-#include "gfx/gl_web.h"
+#include "platform/web/web_gl.h"
 
 extern "C" void webglutListen();
 
@@ -19,7 +19,8 @@ namespace gfx::web {
 namespace {
 
 // The overlay's font from freeglut's own font data, taken from its source by
-// cmake/web_font.cmake, with its bitmaps' height and origin: they must be the font's figures.
+// platform/web/web_font.cmake, with its bitmaps' height and origin: they must be the font's
+// figures.
 #include "overlay_font.inc"
 
 constexpr int widestPrintableGlyph() {
@@ -277,7 +278,8 @@ void glutBitmapCharacter(void*, int character) {
 
 }  // namespace gfx::web
 
-// The page's events, from gfx/glut_web.js, and the frames shown, for the page and its tests.
+// The page's events, from platform/web/web_glut.js, and the frames shown, for the page and its
+// tests.
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE unsigned webglutSwapCount() {
