@@ -16,6 +16,8 @@ namespace {
 
 XIOErrorHandler xlibsOwn = nullptr;
 bool broken = false;
+XErrorHandler xlibsErrorHandler = nullptr;
+Window ownWindow = 0;
 
 int onBrokenConnection(Display* display) {
   broken = true;
@@ -45,7 +47,30 @@ void onBrokenPipe(int signal) {
   }
 }
 
+// A window or drawable that is gone can only be the window destroyed: the program makes no
+// other resource that names it.
+int onError(Display* display, XErrorEvent* error) {
+  if (ownWindow != 0 && error->resourceid == ownWindow &&
+      (error->error_code == BadWindow || error->error_code == BadDrawable)) {
+    endWindowDestroyed();
+  }
+  return xlibsErrorHandler != nullptr ? xlibsErrorHandler(display, error) : 0;
+}
+
 }  // namespace
+
+void endWhenWindowDestroyed(Window window) {
+  ownWindow = window;
+  if (window != 0 && xlibsErrorHandler == nullptr) {
+    xlibsErrorHandler = gfx::x11::XSetErrorHandler(onError);
+  }
+}
+
+void endWindowDestroyed() {
+  std::fflush(stdout);  // what the keys have printed, as exit would have written it
+  std::fputs("cubedemo: the window was destroyed\n", stderr);
+  _exit(1);
+}
 
 void endOnBrokenConnection() {
   xlibsOwn = gfx::x11::XSetIOErrorHandler(onBrokenConnection);

@@ -14,13 +14,16 @@
 #define GFX_X11_SYMBOLS(X)      \
   X(X11, XMapWindow)             \
   X(X11, XMapRaised)             \
+  X(X11, XNextEvent)             \
   X(X11, XInternAtom)            \
+  X(X11, XInternAtoms)           \
   X(X11, XChangeProperty)        \
   X(X11, XGetWindowProperty)     \
   X(X11, XFetchName)             \
   X(X11, XGetWindowAttributes)   \
   X(X11, XTranslateCoordinates)  \
   X(X11, XGetGeometry)           \
+  X(X11, XSelectInput)           \
   X(X11, XScreenNumberOfScreen)  \
   X(X11, XGetSelectionOwner)     \
   X(X11, XAllocSizeHints)        \
@@ -29,6 +32,7 @@
   X(X11, XGetWMHints)            \
   X(X11, XPutBackEvent)          \
   X(X11, XSetIOErrorHandler)     \
+  X(X11, XSetErrorHandler)       \
   X(X11, XFree)
 // clang-format on
 
