@@ -1,8 +1,10 @@
-// The Xlib calls the program makes itself, on the window that freeglut opens: one row each in
-// the table below, resolved with dlopen before main from the libX11 that freeglut itself uses.
-// Call sites read gfx::x11::XChangeProperty(...), so a grep for the Xlib name finds every use.
+// The Xlib and GLX calls the program makes itself, on the window that freeglut opens: one row
+// each in the table below, resolved with dlopen before main from the libX11 and libGL that
+// freeglut itself uses. Call sites read gfx::x11::XChangeProperty(...), so a grep for the Xlib
+// name finds every use.
 #pragma once
 
+#include <GL/glx.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -23,6 +25,9 @@
   X(X11, XGetWindowAttributes)   \
   X(X11, XTranslateCoordinates)  \
   X(X11, XGetGeometry)           \
+  X(X11, XMoveResizeWindow)      \
+  X(X11, XCreateWindow)          \
+  X(X11, XDestroyWindow)         \
   X(X11, XSelectInput)           \
   X(X11, XScreenNumberOfScreen)  \
   X(X11, XGetSelectionOwner)     \
@@ -33,7 +38,9 @@
   X(X11, XPutBackEvent)          \
   X(X11, XSetIOErrorHandler)     \
   X(X11, XSetErrorHandler)       \
-  X(X11, XFree)
+  X(X11, XFree)                  \
+  X(GL,  glXGetCurrentContext)   \
+  X(GL,  glXMakeCurrent)
 // clang-format on
 
 namespace gfx::x11 {
