@@ -15,26 +15,45 @@ as_root() {
   fi
 }
 
+# The packages installed without their recommendations: kwin-x11's would bring some 2 GB of KDE
+# Plasma to a fresh system, and the window manager runs without them.
+WITHOUT_RECOMMENDS=(kwin-x11)
+
 # Installs whichever of the named packages are missing; asks for root only when it must, and
-# without root or sudo names the command that installs them and fails.
+# without root or sudo names the commands that install them and fails.
 ensure_packages() {
-  local missing=() package
+  local missing=() lean=() package
   for package in "$@"; do
-    [[ " ${missing[*]} " == *" $package "* ]] && continue
-    dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null | grep -qx installed ||
+    [[ " ${missing[*]} ${lean[*]} " == *" $package "* ]] && continue
+    dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null | grep -qx installed && continue
+    if [[ " ${WITHOUT_RECOMMENDS[*]} " == *" $package "* ]]; then
+      lean+=("$package")
+    else
       missing+=("$package")
+    fi
   done
-  [ ${#missing[@]} -eq 0 ] && return 0
+  [ ${#missing[@]} -eq 0 ] && [ ${#lean[@]} -eq 0 ] && return 0
   if [ "$(id -u)" -ne 0 ] && ! command -v sudo >/dev/null; then
+    local commands=()
+    [ ${#missing[@]} -eq 0 ] || commands+=("apt-get install -y ${missing[*]}")
+    [ ${#lean[@]} -eq 0 ] || commands+=("apt-get install -y --no-install-recommends ${lean[*]}")
+    local joined="${commands[0]}"
+    [ ${#commands[@]} -eq 1 ] || joined+=" && ${commands[1]}"
     echo "Missing Debian packages, which without root or sudo this cannot install; run as" \
-      "root: apt-get install -y ${missing[*]}" >&2
+      "root: $joined" >&2
     return 1
   fi
-  echo "Installing ${missing[*]}" >&2
+  echo "Installing ${missing[*]} ${lean[*]}" >&2
   # Waits for another apt or dpkg on the machine to finish rather than failing at once.
   local apt=(apt-get -o DPkg::Lock::Timeout=600)
   as_root "${apt[@]}" update -qq
-  as_root env DEBIAN_FRONTEND=noninteractive "${apt[@]}" install -y -qq "${missing[@]}" >&2
+  if [ ${#missing[@]} -gt 0 ]; then
+    as_root env DEBIAN_FRONTEND=noninteractive "${apt[@]}" install -y -qq "${missing[@]}" >&2
+  fi
+  if [ ${#lean[@]} -gt 0 ]; then
+    as_root env DEBIAN_FRONTEND=noninteractive "${apt[@]}" install -y -qq \
+      --no-install-recommends "${lean[@]}" >&2
+  fi
 }
 
 # The steps of a script that go ahead whatever the others do: each that fails is added with
@@ -62,12 +81,12 @@ glut_dev_package() {
 DEMO_PACKAGES=(cmake make g++ "$(glut_dev_package)" libglu1-mesa-dev libgl1-mesa-dri libx11-dev)
 # What a display-less machine needs on top: a virtual display, keys, and screenshots.
 HEADLESS_PACKAGES=(xvfb xdotool x11-utils imagemagick)
-# What the tests need on top: GoogleTest, the X libraries the end-to-end tests talk through, a
-# virtual display, valgrind with keys and window grabs for the memcheck session, and real
-# window managers that iconify and restore the window: openbox, and GNOME's mutter with the
-# session bus it wants.
-TEST_PACKAGES=(googletest libgtest-dev libx11-dev libxtst-dev xvfb x11-utils valgrind xdotool
-  x11-apps openbox mutter dbus-daemon)
+# What the tests need on top: GoogleTest, the X libraries the end-to-end tests talk through
+# (XTest and RECORD, RandR), a virtual display, valgrind with keys and window grabs for the
+# memcheck session, and real window managers that hide the window each in ways of its own:
+# openbox, GNOME's mutter and KDE's kwin_x11 with the session bus they want, xfwm4, i3 and dwm.
+TEST_PACKAGES=(googletest libgtest-dev libx11-dev libxtst-dev libxrandr-dev xvfb x11-utils
+  valgrind xdotool x11-apps openbox mutter dbus-daemon kwin-x11 xfwm4 i3-wm dwm)
 # The check that the window's built-in icon holds the installed icons' pixels reads them so, and
 # optipng writes the PNG row filters that the build's reader is checked on.
 TEST_PACKAGES+=(imagemagick optipng)
