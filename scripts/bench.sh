@@ -2,7 +2,8 @@
 # Builds the benchmarks and runs one on a private virtual display, pinned to one core, with
 # llvmpipe single-threaded. Usage: scripts/bench.sh [benchmark [arguments]], or scripts/bench.sh
 # web for the web build's figures in headless chromium (bench/web_bench.mjs).
-#   benchmark:   the name of a bench/*_bench.cpp without the suffix (default frame_rate)
+#   benchmark:   the name of a bench/*_bench.cpp without the suffix (default frame_rate); desktop
+#                runs unpinned, on displays of its own
 #   BENCH_CPU:   the core to run on (default the last one); the display server gets the one
 #                before it, so that the two never take turns on one core
 #   BENCH_LP_THREADS=default: llvmpipe's own number of rasterizer threads, as users run it,
@@ -22,8 +23,17 @@ ensure_packages "${DEMO_PACKAGES[@]}" xvfb x11-utils
 benchmark=${1:-frame_rate}_bench
 [ $# -gt 0 ] && shift
 build=build-bench
+# The desktop benchmark runs the demo under real window managers, on displays of its own, through
+# the tests' harness: it wants what the tests want.
+[ "$benchmark" = desktop_bench ] && ensure_packages "${TEST_PACKAGES[@]}"
 cmake --preset bench >/dev/null
 cmake --build --preset bench --target "$benchmark" private_display -j "$(nproc)" >/dev/null
+# Its processes spread over the cores as a desktop's do, unpinned, with llvmpipe drawing on the
+# demo's own thread as in the tests.
+if [ "$benchmark" = desktop_bench ]; then
+  echo "$benchmark unpinned, $(date -u '+%Y-%m-%d %H:%M UTC')" >&2
+  exec env LP_NUM_THREADS=0 "$build/bench/$benchmark" "$@"
+fi
 
 cpus=$(nproc)
 cpu=${BENCH_CPU:-$((cpus - 1))}

@@ -9,13 +9,13 @@
 
 #include <algorithm>
 #include <csignal>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "tests/e2e/cpu_time.h"
+#include "tests/e2e/desktop_ways.h"
 #include "tests/e2e/frame_record.h"
 #include "tests/e2e/picture_changes.h"
 #include "tests/e2e/running_demo.h"
@@ -63,12 +63,6 @@ void expectBusy(pid_t pid) {
       << used.count() << " ms of processor time in " << watched.count() << " ms shown";
 }
 
-// No frame has come into the window for `quiet`, up to now.
-bool restsFor(FrameRecord& frames, Window window, Duration quiet) {
-  const std::vector<Time> times = frames.framesInto(window);
-  return times.empty() || frames.now() - times.back() >= static_cast<Time>(quiet.count());
-}
-
 template <int state>
 bool mapStateIs(Display* display, Window window) {
   XWindowAttributes attributes;
@@ -78,174 +72,6 @@ bool mapStateIs(Display* display, Window window) {
 bool iconic(Display* display, Window window) {
   return wmState(display, window) == IconicState;
 }
-
-// A way for the desktop to hide the window and show it again, as its user does, and what the
-// demo prints of the keys it hears on the way, each time it is hidden.
-struct Way {
-  void (*hide)(RunningDemo& demo);
-  void (*show)(RunningDemo& demo);
-  const char* heard = "";
-};
-
-constexpr Way kUnmap = {[](RunningDemo& d) { unmap(d.x(), d.window()); },
-                        [](RunningDemo& d) { map(d.x(), d.window()); }};
-constexpr Way kUnmapFrame = {[](RunningDemo& d) { unmapFrame(d.x(), d.window()); },
-                             [](RunningDemo& d) { mapFrame(d.x(), d.window()); }};
-constexpr Way kMinimise = {[](RunningDemo& d) { iconify(d.x(), d.window()); },
-                           [](RunningDemo& d) { restore(d.x(), d.window()); }};
-constexpr Way kOtherDesktop = {[](RunningDemo& d) { showDesktop(d.x(), 1); },
-                               [](RunningDemo& d) { showDesktop(d.x(), 0); }};
-constexpr Way kShade = {
-    [](RunningDemo& d) { changeState(d.x(), d.window(), true, "_NET_WM_STATE_SHADED"); },
-    [](RunningDemo& d) { changeState(d.x(), d.window(), false, "_NET_WM_STATE_SHADED"); }};
-// Put on every desktop, then another desktop shown: the window stays in sight. Managers that
-// take no such request make the window sticky instead.
-constexpr Way kOnEveryDesktop = {[](RunningDemo& d) {
-                                   moveToDesktop(d.x(), d.window(), kEveryDesktop);
-                                   showDesktop(d.x(), 1);
-                                 },
-                                 [](RunningDemo& d) {
-                                   showDesktop(d.x(), 0);
-                                   moveToDesktop(d.x(), d.window(), 0);
-                                 }};
-constexpr Way kSticky = {[](RunningDemo& d) {
-                           changeState(d.x(), d.window(), true, "_NET_WM_STATE_STICKY");
-                           showDesktop(d.x(), 1);
-                         },
-                         [](RunningDemo& d) {
-                           showDesktop(d.x(), 0);
-                           changeState(d.x(), d.window(), false, "_NET_WM_STATE_STICKY");
-                         }};
-constexpr Way kOtherWorkspace = {[](RunningDemo& d) { i3Command(d.display(), "workspace 2"); },
-                                 [](RunningDemo& d) { i3Command(d.display(), "workspace 1"); }};
-std::string i3Window(const RunningDemo& d) {
-  return "[id=" + std::to_string(d.window()) + "] ";
-}
-constexpr Way kScratchpad = {
-    [](RunningDemo& d) { i3Command(d.display(), i3Window(d) + "move scratchpad"); },
-    [](RunningDemo& d) { i3Command(d.display(), i3Window(d) + "scratchpad show"); }};
-// dwm's default key bindings: Alt and a number view that tag. The focused demo hears the Alt
-// key itself, which it has no command for, as it goes to the other tag; on the way back the
-// focus is elsewhere.
-constexpr Way kOtherTag = {[](RunningDemo& d) { pressWith(d.x(), XK_Alt_L, XK_2); },
-                           [](RunningDemo& d) { pressWith(d.x(), XK_Alt_L, XK_1); },
-                           "SKP: No action for 116.\n"};
-
-// _NET_WM_DESKTOP against the root's _NET_CURRENT_DESKTOP.
-enum class OnDesktop { Unset, Current, Other, Every };
-
-OnDesktop onDesktop(Display* display, Window window) {
-  const long desktop = windowDesktop(display, window);
-  if (desktop == kNoDesktop) {
-    return OnDesktop::Unset;
-  }
-  return desktop == kEveryDesktop             ? OnDesktop::Every
-         : desktop == currentDesktop(display) ? OnDesktop::Current
-                                              : OnDesktop::Other;
-}
-
-// What a desktop does to the window in one of its ways of hiding it, as each window manager
-// was found to do it on Debian 12 and 13, and whether the window can then be seen.
-struct HideCase {
-  const char* name;
-  Desktop desktop;
-  Way way;
-  int mapState;     // IsUnmapped, IsUnviewable (under an unmapped frame) or IsViewable
-  int wmState;      // ICCCM's WM_STATE: NormalState, IconicState, WithdrawnState; -1 unset
-  bool hiddenFlag;  // _NET_WM_STATE_HIDDEN
-  OnDesktop where;  // on which desktop
-  bool managed;     // a manager holds WM_S0 (dwm never does)
-  bool offScreen;   // wholly outside the screen
-  bool seen;        // the user sees it: the demo draws then, and only then
-};
-
-void PrintTo(const HideCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
-bool offTheScreen(Display* x, Window window) {
-  const Box frame = frameBox(x, window);
-  const Screen* const screen = DefaultScreenOfDisplay(x);
-  return frame.right <= 0 || frame.bottom <= 0 || frame.left >= WidthOfScreen(screen) ||
-         frame.top >= HeightOfScreen(screen);
-}
-
-// Wholly inside its frame, if it has one, as a frame that has grown back to it holds it: only
-// then can its pixels be read.
-bool insideItsFrame(Display* x, Window window, const XWindowAttributes& attributes) {
-  Window root = 0, parent = 0, *children = nullptr;
-  unsigned count = 0;
-  if (XQueryTree(x, window, &root, &parent, &children, &count) == 0) {
-    return false;
-  }
-  if (children != nullptr) {
-    XFree(children);
-  }
-  if (parent == root) {
-    return true;
-  }
-  int left = 0, top = 0;
-  unsigned width = 0, height = 0, border = 0, depth = 0;
-  return XGetGeometry(x, parent, &root, &left, &top, &width, &height, &border, &depth) != 0 &&
-         attributes.x >= 0 && attributes.y >= 0 &&
-         attributes.x + attributes.width <= static_cast<int>(width) &&
-         attributes.y + attributes.height <= static_cast<int>(height);
-}
-
-// Shown again, as each of the desktops shows a window.
-bool shownAgain(Display* x, Window window) {
-  XWindowAttributes attributes;
-  const OnDesktop where = onDesktop(x, window);
-  return XGetWindowAttributes(x, window, &attributes) && attributes.map_state == IsViewable &&
-         wmState(x, window) != IconicState && !offTheScreen(x, window) &&
-         (where == OnDesktop::Unset || where == OnDesktop::Current) &&
-         insideItsFrame(x, window, attributes);
-}
-
-// Whether the window is as the case says.
-bool isAsTheCaseSays(Display* x, Window window, const HideCase& c) {
-  XWindowAttributes attributes;
-  return XGetWindowAttributes(x, window, &attributes) && attributes.map_state == c.mapState &&
-         wmState(x, window) == c.wmState &&
-         hasState(x, window, "_NET_WM_STATE_HIDDEN") == c.hiddenFlag &&
-         onDesktop(x, window) == c.where && managerHoldsScreen(x) == c.managed &&
-         offTheScreen(x, window) == c.offScreen;
-}
-
-constexpr int kNone = -1;
-constexpr bool kSeen = true;
-constexpr bool kHidden = false;
-
-// clang-format off
-const HideCase kHideCases[] = {
-  //                                                           map state     WM_STATE        _HIDDEN desktop              WM_S0  off    seen
-  {"Unmapped",                  Desktop::Bare,             kUnmap,          IsUnmapped,   kNone,          false, OnDesktop::Unset,   false, false, kHidden},
-  {"UnderUnmappedFrame",        Desktop::Bare,             kUnmapFrame,     IsUnviewable, kNone,          false, OnDesktop::Unset,   false, false, kHidden},
-  {"OpenboxMinimised",          Desktop::Openbox,          kMinimise,       IsUnmapped,   IconicState,    true,  OnDesktop::Current, true,  false, kHidden},
-  {"OpenboxOtherDesktop",       Desktop::Openbox,          kOtherDesktop,   IsUnmapped,   IconicState,    false, OnDesktop::Other,   true,  false, kHidden},
-  {"OpenboxShaded",             Desktop::Openbox,          kShade,          IsViewable,   IconicState,    false, OnDesktop::Current, true,  false, kHidden},
-  {"OpenboxEveryDesktop",       Desktop::Openbox,          kOnEveryDesktop, IsViewable,   NormalState,    false, OnDesktop::Every,   true,  false, kSeen},
-  {"MutterMinimised",           Desktop::Mutter,           kMinimise,       IsViewable,   IconicState,    true,  OnDesktop::Current, true,  false, kHidden},
-  {"MutterOtherDesktop",        Desktop::Mutter,           kOtherDesktop,   IsViewable,   IconicState,    false, OnDesktop::Other,   true,  false, kHidden},
-  {"MutterShaded",              Desktop::Mutter,           kShade,          IsUnmapped,   NormalState,    true,  OnDesktop::Current, true,  false, kHidden},
-  {"MutterSticky",              Desktop::Mutter,           kSticky,         IsViewable,   NormalState,    false, OnDesktop::Every,   true,  false, kSeen},
-  {"KwinMinimised",             Desktop::Kwin,             kMinimise,       IsUnmapped,   IconicState,    true,  OnDesktop::Current, true,  false, kHidden},
-  {"KwinOtherDesktop",          Desktop::Kwin,             kOtherDesktop,   IsViewable,   NormalState,    false, OnDesktop::Other,   true,  false, kHidden},
-  {"KwinShaded",                Desktop::Kwin,             kShade,          IsUnmapped,   IconicState,    false, OnDesktop::Current, true,  false, kHidden},
-  {"KwinEveryDesktop",          Desktop::Kwin,             kOnEveryDesktop, IsViewable,   NormalState,    false, OnDesktop::Every,   true,  false, kSeen},
-  {"KwinUncompositedMinimised", Desktop::KwinUncomposited, kMinimise,       IsUnmapped,   IconicState,    true,  OnDesktop::Current, true,  false, kHidden},
-  {"KwinUncompositedOtherDesktop", Desktop::KwinUncomposited, kOtherDesktop, IsUnmapped,  IconicState,    false, OnDesktop::Other,   true,  false, kHidden},
-  {"Xfwm4Minimised",            Desktop::Xfwm4,            kMinimise,       IsUnmapped,   IconicState,    true,  OnDesktop::Current, true,  false, kHidden},
-  {"Xfwm4OtherDesktop",         Desktop::Xfwm4,            kOtherDesktop,   IsUnmapped,   NormalState,    false, OnDesktop::Other,   true,  false, kHidden},
-  {"Xfwm4Shaded",               Desktop::Xfwm4,            kShade,          IsUnmapped,   NormalState,    false, OnDesktop::Current, true,  false, kHidden},
-  {"Xfwm4EveryDesktop",         Desktop::Xfwm4,            kOnEveryDesktop, IsViewable,   NormalState,    false, OnDesktop::Every,   true,  false, kSeen},
-  {"I3OtherWorkspace",          Desktop::I3,               kOtherWorkspace, IsUnviewable, WithdrawnState, false, OnDesktop::Other,   true,  false, kHidden},
-  {"I3Scratchpad",              Desktop::I3,               kScratchpad,     IsUnviewable, WithdrawnState, false, OnDesktop::Every,   true,  false, kHidden},
-  {"I3MinimiseUnheeded",        Desktop::I3,               kMinimise,       IsViewable,   NormalState,    false, OnDesktop::Current, true,  false, kSeen},
-  {"DwmOtherTag",               Desktop::Dwm,              kOtherTag,       IsViewable,   NormalState,    false, OnDesktop::Unset,   false, true,  kHidden},
-  {"DwmMinimiseUnheeded",       Desktop::Dwm,              kMinimise,       IsViewable,   NormalState,    false, OnDesktop::Unset,   false, false, kSeen},
-};
-// clang-format on
 
 // The demo under a case's desktop, and the case's way of hiding its window.
 class DesktopCase : public testing::TestWithParam<HideCase> {
@@ -338,13 +164,6 @@ TEST_P(ShownAgain, DrawsWithinAFrame) {
 
 std::string caseName(const testing::TestParamInfo<HideCase>& instance) {
   return instance.param.name;
-}
-
-std::vector<HideCase> hiddenCases() {
-  std::vector<HideCase> hidden;
-  std::copy_if(std::begin(kHideCases), std::end(kHideCases), std::back_inserter(hidden),
-               [](const HideCase& c) { return !c.seen; });
-  return hidden;
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, HiddenWindow, testing::ValuesIn(kHideCases), caseName);
