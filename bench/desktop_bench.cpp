@@ -46,16 +46,24 @@ long residentKiB(pid_t pid) {
   return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-// The first frames after each of `rounds` shows of the case's way, in ms; empty if one failed.
-std::vector<long> wakes(const HideCase& c, int rounds, const char* program) {
+struct Wakes {
+  bool taken = true;        // the window manager allows the way on the window
+  std::vector<long> times;  // ms; empty if a round failed
+};
+
+// The first frames after each of `rounds` shows of the case's way.
+Wakes wakes(const HideCase& c, int rounds, const char* program) {
   RunningDemo demo(demoOptions(program), c.desktop);
-  std::vector<long> times;
   if (!demo.awaitWindow() || !waitForMapState(demo.x(), demo.window(), IsViewable)) {
-    return times;
+    return {};
+  }
+  if (!canTake(c.way, demo)) {
+    return {false, {}};
   }
   FrameRecord frames(demo.display());
   Display* const x = demo.x();
   const Window window = demo.window();
+  std::vector<long> times;
   for (int round = 0; round < rounds; ++round) {
     c.way.hide(demo);
     if (!waitForWindow(
@@ -73,7 +81,7 @@ std::vector<long> wakes(const HideCase& c, int rounds, const char* program) {
     }
     times.push_back(static_cast<long>(*frame - shownAt));
   }
-  return times;
+  return {true, times};
 }
 
 int wake(int rounds, const char* program) {
@@ -81,7 +89,12 @@ int wake(int rounds, const char* program) {
               "median", "worst");
   int failed = 0;
   for (const HideCase& c : hiddenCases()) {
-    std::vector<long> times = wakes(c, rounds, program);
+    const Wakes measured = wakes(c, rounds, program);
+    const std::vector<long>& times = measured.times;
+    if (!measured.taken) {
+      std::printf("%-30s not allowed on the window: %s\n", c.name, c.way.action);
+      continue;
+    }
     if (times.empty()) {
       std::printf("%-30s failed\n", c.name);
       ++failed;

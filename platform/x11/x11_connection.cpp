@@ -18,6 +18,7 @@ XIOErrorHandler xlibsOwn = nullptr;
 bool broken = false;
 XErrorHandler xlibsErrorHandler = nullptr;
 Window ownWindow = 0;
+int glxErrorBase = -1;  // GLX's first error code on the display, -1 without GLX
 
 int onBrokenConnection(Display* display) {
   broken = true;
@@ -47,11 +48,28 @@ void onBrokenPipe(int signal) {
   }
 }
 
+// GLX's errors for a drawable gone, counted from its first (GLXBadDrawable,
+// GLXBadCurrentDrawable and GLXBadWindow of GL/glxproto.h, a header of the protocol's own types).
+constexpr int kGlxGoneCodes[] = {2, 11, 12};
+
+// A window or drawable gone, as X or GLX names it. A buffer swap into the window destroyed
+// meets MIT-SHM's BadDrawable with Mesa 22 and GLX's GLXBadDrawable with Mesa 25.
+bool goneCode(int code) {
+  if (code == BadWindow || code == BadDrawable) {
+    return true;
+  }
+  for (const int glxCode : kGlxGoneCodes) {
+    if (glxErrorBase >= 0 && code == glxErrorBase + glxCode) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // A window or drawable that is gone can only be the window destroyed: the program makes no
 // other resource that names it.
 int onError(Display* display, XErrorEvent* error) {
-  if (ownWindow != 0 && error->resourceid == ownWindow &&
-      (error->error_code == BadWindow || error->error_code == BadDrawable)) {
+  if (ownWindow != 0 && error->resourceid == ownWindow && goneCode(error->error_code)) {
     endWindowDestroyed();
   }
   return xlibsErrorHandler != nullptr ? xlibsErrorHandler(display, error) : 0;
@@ -59,9 +77,13 @@ int onError(Display* display, XErrorEvent* error) {
 
 }  // namespace
 
-void endWhenWindowDestroyed(Window window) {
+void endWhenWindowDestroyed(Display* display, Window window) {
   ownWindow = window;
   if (window != 0 && xlibsErrorHandler == nullptr) {
+    int eventBase = 0;
+    if (gfx::x11::glXQueryExtension(display, &glxErrorBase, &eventBase) == False) {
+      glxErrorBase = -1;
+    }
     xlibsErrorHandler = gfx::x11::XSetErrorHandler(onError);
   }
 }

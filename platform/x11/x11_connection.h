@@ -12,11 +12,11 @@
 // process started with ignored stays ignored, and such a write fails instead.
 void endOnBrokenConnection();
 
-// From then on (and until it is called with 0) an error of Xlib's that names `window` as a window
-// or drawable gone ends the process as endWindowDestroyed does: drawing into the window, or asking
-// after it, meets one before the window's own DestroyNotify is read. Other errors go on to the
-// handler there was.
-void endWhenWindowDestroyed(Window window);
+// From then on (and until it is called with 0) an error that names `window` as a window or
+// drawable gone, X's own or GLX's, ends the process as endWindowDestroyed does: drawing into the
+// window, or asking after it, meets one before the window's own DestroyNotify is read. Other
+// errors go on to the handler there was.
+void endWhenWindowDestroyed(Display* display, Window window);
 
 // Ends the process with status 1 and one line on standard error that says the window was
 // destroyed, without the exit handlers (freeglut's would draw the GL driver into a window gone).

@@ -71,7 +71,7 @@ void reportDesktopTo(void (*desktopHides)(bool hidden)) {
 
 void startDesktopWatch(Display* display, Window window) {
   watchWindow(display, window);
-  endWhenWindowDestroyed(window);
+  endWhenWindowDestroyed(display, window);
   watching = true;
   schedulePoll();
 }
@@ -79,7 +79,7 @@ void startDesktopWatch(Display* display, Window window) {
 void stopDesktopWatch() {
   watching = false;
   forgetWindow();
-  endWhenWindowDestroyed(0);
+  endWhenWindowDestroyed(nullptr, 0);
 }
 
 void followGlutStatus(bool hidden) {

@@ -40,7 +40,8 @@
   X(X11, XSetErrorHandler)       \
   X(X11, XFree)                  \
   X(GL,  glXGetCurrentContext)   \
-  X(GL,  glXMakeCurrent)
+  X(GL,  glXMakeCurrent)         \
+  X(GL,  glXQueryExtension)
 // clang-format on
 
 namespace gfx::x11 {

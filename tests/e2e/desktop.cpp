@@ -432,6 +432,12 @@ bool hasState(Display* display, Window window, const char* state) {
   return std::count(atoms.begin(), atoms.end(), XInternAtom(display, state, False)) > 0;
 }
 
+bool allowsAction(Display* display, Window window, const char* action) {
+  const std::vector<unsigned long> atoms =
+      items(display, window, "_NET_WM_ALLOWED_ACTIONS", XA_ATOM);
+  return std::count(atoms.begin(), atoms.end(), XInternAtom(display, action, False)) > 0;
+}
+
 long windowDesktop(Display* display, Window window) {
   return cardinal(display, window, "_NET_WM_DESKTOP");
 }

@@ -108,6 +108,10 @@ int wmState(Display* display, Window window);
 // Whether the window's _NET_WM_STATE holds the atom named `state`.
 bool hasState(Display* display, Window window, const char* state);
 
+// Whether the window manager allows the action named (EWMH's _NET_WM_ALLOWED_ACTIONS, such as
+// "_NET_WM_ACTION_SHADE") on the window.
+bool allowsAction(Display* display, Window window, const char* action);
+
 // The window's _NET_WM_DESKTOP and the root's _NET_CURRENT_DESKTOP; kNoDesktop if not set.
 constexpr long kNoDesktop = -1;
 long windowDesktop(Display* display, Window window);

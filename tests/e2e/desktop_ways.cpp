@@ -55,7 +55,8 @@ const Way kOtherDesktop = {[](RunningDemo& d) { showDesktop(d.x(), 1); },
                            [](RunningDemo& d) { showDesktop(d.x(), 0); }};
 const Way kShade = {
     [](RunningDemo& d) { changeState(d.x(), d.window(), true, "_NET_WM_STATE_SHADED"); },
-    [](RunningDemo& d) { changeState(d.x(), d.window(), false, "_NET_WM_STATE_SHADED"); }};
+    [](RunningDemo& d) { changeState(d.x(), d.window(), false, "_NET_WM_STATE_SHADED"); }, "",
+    "_NET_WM_ACTION_SHADE"};
 // Put on every desktop, then another desktop shown: the window stays in sight. Managers that
 // take no such request make the window sticky instead.
 const Way kOnEveryDesktop = {[](RunningDemo& d) {
@@ -85,6 +86,10 @@ const Way kScratchpad = {
 const Way kOtherTag = {[](RunningDemo& d) { pressWith(d.x(), XK_Alt_L, XK_2); },
                        [](RunningDemo& d) { pressWith(d.x(), XK_Alt_L, XK_1); },
                        "SKP: No action for 116.\n"};
+
+bool canTake(const Way& way, const RunningDemo& demo) {
+  return way.action == nullptr || allowsAction(demo.x(), demo.window(), way.action);
+}
 
 OnDesktop onDesktop(Display* display, Window window) {
   const long desktop = windowDesktop(display, window);

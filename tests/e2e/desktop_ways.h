@@ -21,7 +21,13 @@ struct Way {
   void (*hide)(RunningDemo& demo);
   void (*show)(RunningDemo& demo);
   const char* heard = "";
+  // The action that the window manager must allow on the window for the way to be taken, if
+  // any: mutter 48 and kwin 6 without its decorations (Debian 13) shade no window.
+  const char* action = nullptr;
 };
+
+// Whether the window manager lets the way be taken on the demo's window.
+bool canTake(const Way& way, const RunningDemo& demo);
 
 // The ways, for the cases' table below.
 extern const Way kUnmap, kUnmapFrame, kMinimise, kOtherDesktop, kShade, kOnEveryDesktop, kSticky,

@@ -118,6 +118,9 @@ class HiddenWindow : public DesktopCase {};
 TEST_P(HiddenWindow, SleepsWhileHiddenAndDrawsOnceShown) {
   const HideCase& c = GetParam();
   ASSERT_TRUE(startDemo());
+  if (!canTake(c.way, demo_)) {
+    GTEST_SKIP() << "the window manager does not allow " << c.way.action << " on the window";
+  }
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(testing::Message()
                  << "hidden for the " << (round == 0 ? "first" : "second") << " time");
@@ -142,6 +145,10 @@ class ShownAgain : public DesktopCase {};
 TEST_P(ShownAgain, DrawsWithinAFrame) {
   FrameRecord frames(demo_.display());
   ASSERT_TRUE(startDemo());
+  if (!canTake(GetParam().way, demo_)) {
+    GTEST_SKIP() << "the window manager does not allow " << GetParam().way.action
+                 << " on the window";
+  }
   std::vector<long> wakes;
   for (int round = 0; round < 5; ++round) {
     ASSERT_TRUE(hide());

@@ -5,6 +5,7 @@
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -152,9 +153,20 @@ void ChildProcess::wait() {
   }
 }
 
+// A child that does not end within a few seconds of its signal is killed: xfwm4 has been seen
+// to deadlock in its own handler of SIGTERM.
 void ChildProcess::stop(int signal) {
+  if (ended()) {
+    return;
+  }
+  kill(pid_, signal);
+  constexpr int kTenthsOfGrace = 50;
+  for (int tenth = 0; tenth < kTenthsOfGrace && !ended(); ++tenth) {
+    const timespec pause{0, 100'000'000};
+    nanosleep(&pause, nullptr);
+  }
   if (!ended()) {
-    kill(pid_, signal);
+    kill(pid_, SIGKILL);
     wait();
   }
 }

@@ -49,7 +49,8 @@ class ChildProcess {
 
   // Whether it has ended, without blocking; once it has, status() holds how it ended.
   bool ended();
-  // Blocks until it ends; stop() sends `signal` first unless it has ended.
+  // Blocks until it ends; stop() sends `signal` first unless it has ended, and SIGKILL if it
+  // has not ended five seconds later.
   void wait();
   void stop(int signal);
   // waitpid's status once it has ended; that of a process killed by SIGKILL if it never ran.
