@@ -6,9 +6,11 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 #include "platform/x11/x11_xlib_api.h"
 
@@ -55,15 +57,9 @@ constexpr int kGlxGoneCodes[] = {2, 11, 12};
 // A window or drawable gone, as X or GLX names it. A buffer swap into the window destroyed
 // meets MIT-SHM's BadDrawable with Mesa 22 and GLX's GLXBadDrawable with Mesa 25.
 bool goneCode(int code) {
-  if (code == BadWindow || code == BadDrawable) {
-    return true;
-  }
-  for (const int glxCode : kGlxGoneCodes) {
-    if (glxErrorBase >= 0 && code == glxErrorBase + glxCode) {
-      return true;
-    }
-  }
-  return false;
+  return code == BadWindow || code == BadDrawable ||
+         (glxErrorBase >= 0 && std::any_of(std::begin(kGlxGoneCodes), std::end(kGlxGoneCodes),
+                                           [&](int glx) { return code == glxErrorBase + glx; }));
 }
 
 // A window or drawable that is gone can only be the window destroyed: the program makes no
