@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "gfx/gl_api.h"
+#include "platform/x11/x11_window_identity.h"
 #include "platform/x11/x11_xlib_api.h"
 
 namespace {
@@ -27,21 +28,13 @@ int largestSide() {
 
 // freeglut's size hints, with the size that the window opens at and the largest it may have.
 void hintSize(Display* display, Window window, int width, int height, int largest) {
-  XSizeHints* hints = gfx::x11::XAllocSizeHints();
-  if (hints == nullptr) {
-    return;
-  }
-  long supplied = 0;
-  if (gfx::x11::XGetWMNormalHints(display, window, hints, &supplied) == 0) {
-    hints->flags = 0;
-  }
-  hints->width = width;
-  hints->height = height;
-  hints->flags |= PMaxSize;
-  hints->max_width = largest;
-  hints->max_height = largest;
-  gfx::x11::XSetWMNormalHints(display, window, hints);
-  gfx::x11::XFree(hints);
+  editSizeHints(display, window, [&](XSizeHints& hints) {
+    hints.width = width;
+    hints.height = height;
+    hints.flags |= PMaxSize;
+    hints.max_width = largest;
+    hints.max_height = largest;
+  });
 }
 
 }  // namespace

@@ -213,17 +213,28 @@ std::string WindowManager::startBus() {
   return address;
 }
 
-void WindowManager::startOpenbox(const VirtualDisplay& display, bool replace) {
-  const std::string config = folder_ + "/rc.xml";
-  if (!writeFile(config, kOpenboxConfig)) {
-    ADD_FAILURE() << "cannot write openbox's configuration";
-    return;
+std::string WindowManager::writeConfig(const char* file, const char* text) {
+  const std::string path = folder_ + "/" + file;
+  if (!writeFile(path, text)) {
+    ADD_FAILURE() << "cannot write the window manager's " << file;
+    return "";
   }
-  std::vector<std::string> argv = {"openbox", "--config-file", config};
+  return path;
+}
+
+// The option with which openbox, kwin, xfwm4 and i3 take over from the manager that runs.
+std::vector<std::string> WindowManager::replacing(std::vector<std::string> argv, bool replace) {
   if (replace) {
     argv.emplace_back("--replace");
   }
-  launch(display, argv);
+  return argv;
+}
+
+void WindowManager::startOpenbox(const VirtualDisplay& display, bool replace) {
+  const std::string config = writeConfig("rc.xml", kOpenboxConfig);
+  if (!config.empty()) {
+    launch(display, replacing({"openbox", "--config-file", config}, replace));
+  }
 }
 
 void WindowManager::startMutter(const VirtualDisplay& display, bool /*replace: always*/) {
@@ -249,17 +260,12 @@ void WindowManager::startKwinUncomposited(const VirtualDisplay& display, bool re
 // writable. KWIN_COMPOSE=N is kwin's own switch for compositing off.
 void WindowManager::startKwinWith(const VirtualDisplay& display, bool replace, bool composited) {
   const std::string config = folder_ + "/config";
-  if (mkdir(config.c_str(), 0700) != 0 || !writeFile(config + "/kwinrc", kKwinConfig)) {
-    ADD_FAILURE() << "cannot write kwin's configuration";
+  if (mkdir(config.c_str(), 0700) != 0 || writeConfig("config/kwinrc", kKwinConfig).empty()) {
     return;
   }
   const std::string bus = startBus();
   if (bus.empty()) {
     return;
-  }
-  std::vector<std::string> argv = {"kwin_x11"};
-  if (replace) {
-    argv.emplace_back("--replace");
   }
   std::vector<std::string> environment = {
       "DBUS_SESSION_BUS_ADDRESS=" + bus, "QT_QPA_PLATFORM=xcb",      "XDG_CONFIG_HOME=" + config,
@@ -267,7 +273,7 @@ void WindowManager::startKwinWith(const VirtualDisplay& display, bool replace, b
   if (!composited) {
     environment.emplace_back("KWIN_COMPOSE=N");
   }
-  launch(display, argv, environment);
+  launch(display, replacing({"kwin_x11"}, replace), environment);
 }
 
 // xfwm4 with its defaults (compositing on, four workspaces), which it keeps without its
@@ -277,24 +283,15 @@ void WindowManager::startXfwm4(const VirtualDisplay& display, bool replace) {
   if (bus.empty()) {
     return;
   }
-  std::vector<std::string> argv = {"xfwm4"};
-  if (replace) {
-    argv.emplace_back("--replace");
-  }
-  launch(display, argv, {"DBUS_SESSION_BUS_ADDRESS=" + bus, "XDG_CACHE_HOME=" + folder_});
+  launch(display, replacing({"xfwm4"}, replace),
+         {"DBUS_SESSION_BUS_ADDRESS=" + bus, "XDG_CACHE_HOME=" + folder_});
 }
 
 void WindowManager::startI3(const VirtualDisplay& display, bool replace) {
-  const std::string config = folder_ + "/i3.config";
-  if (!writeFile(config, kI3Config)) {
-    ADD_FAILURE() << "cannot write i3's configuration";
-    return;
+  const std::string config = writeConfig("i3.config", kI3Config);
+  if (!config.empty()) {
+    launch(display, replacing({"i3", "-c", config}, replace));
   }
-  std::vector<std::string> argv = {"i3", "-c", config};
-  if (replace) {
-    argv.emplace_back("--replace");
-  }
-  launch(display, argv);
 }
 
 // dwm has no way to take over from another manager.

@@ -58,6 +58,10 @@ class WindowManager {
   // command: its bus lives on. Its address, or empty (and a failure) if it does not start.
   std::string startBus();
   void startKwinWith(const VirtualDisplay& display, bool replace, bool composited);
+  // Writes a file of the manager's configuration into its folder: its path, or empty (and a
+  // failure) if it cannot.
+  std::string writeConfig(const char* file, const char* text);
+  static std::vector<std::string> replacing(std::vector<std::string> argv, bool replace);
   // Starts the manager with the display and `environment` added to ours.
   void launch(const VirtualDisplay& display, std::vector<std::string> argv,
               std::vector<std::string> environment = {});

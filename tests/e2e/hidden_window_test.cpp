@@ -76,16 +76,16 @@ bool iconic(Display* display, Window window) {
 // The demo under a case's desktop, and the case's way of hiding its window.
 class DesktopCase : public testing::TestWithParam<HideCase> {
  protected:
-  // The demo under the case's desktop, its window shown and drawing.
-  bool startDemo() {
-    if (!demo_.awaitWindow()) {
-      return false;
-    }
-    if (!waitForMapState(x(), window(), IsViewable)) {
-      return false;
-    }
+  // The demo under the case's desktop, its window shown and drawing; the case is skipped where
+  // the window manager does not allow its way on the window.
+  void SetUp() override {
+    ASSERT_TRUE(demo_.awaitWindow());
+    ASSERT_TRUE(waitForMapState(x(), window(), IsViewable));
     expectTurning(x(), window());
-    return !testing::Test::HasFailure();
+    if (!canTake(GetParam().way, demo_)) {
+      GTEST_SKIP() << "the window manager does not allow " << GetParam().way.action
+                   << " on the window";
+    }
   }
   // Hides the window the case's way and waits until the window manager has done so.
   bool hide() {
@@ -100,12 +100,7 @@ class DesktopCase : public testing::TestWithParam<HideCase> {
     return waitForWindow(
         x(), window(), [&] { return shownAgain(x(), window()); }, "shown again");
   }
-  void quit() {
-    demo_.press(XK_q);
-    EXPECT_EQ(demo_.process().waitForExit(), 1);
-    EXPECT_EQ(demo_.process().out(), kBanner + heard_);
-    EXPECT_EQ(demo_.process().err(), "");
-  }
+  void quit() { demo_.quit(heard_); }
   Display* x() const { return demo_.x(); }
   Window window() const { return demo_.window(); }
 
@@ -117,10 +112,6 @@ class HiddenWindow : public DesktopCase {};
 
 TEST_P(HiddenWindow, SleepsWhileHiddenAndDrawsOnceShown) {
   const HideCase& c = GetParam();
-  ASSERT_TRUE(startDemo());
-  if (!canTake(c.way, demo_)) {
-    GTEST_SKIP() << "the window manager does not allow " << c.way.action << " on the window";
-  }
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(testing::Message()
                  << "hidden for the " << (round == 0 ? "first" : "second") << " time");
@@ -144,11 +135,6 @@ class ShownAgain : public DesktopCase {};
 
 TEST_P(ShownAgain, DrawsWithinAFrame) {
   FrameRecord frames(demo_.display());
-  ASSERT_TRUE(startDemo());
-  if (!canTake(GetParam().way, demo_)) {
-    GTEST_SKIP() << "the window manager does not allow " << GetParam().way.action
-                 << " on the window";
-  }
   std::vector<long> wakes;
   for (int round = 0; round < 5; ++round) {
     ASSERT_TRUE(hide());
@@ -249,10 +235,17 @@ TEST(HiddenWindow, RestsOffAShrunkScreenAndDrawsOnceItGrows) {
   expectSleeping(demo.process().pid());
   resizeScreen(x, 1280, 1024);
   expectTurning(x, window);
-  demo.press(XK_q);
-  EXPECT_EQ(demo.process().waitForExit(), 1);
-  EXPECT_EQ(demo.process().out(), kBanner);
-  EXPECT_EQ(demo.process().err(), "");
+  demo.quit();
+}
+
+// Minimises the demo's window under the window manager running, and waits until the demo rests.
+void minimiseAndRest(RunningDemo& demo) {
+  Display* const x = demo.x();
+  const Window window = demo.window();
+  iconify(x, window);
+  ASSERT_TRUE(waitForWindow(
+      x, window, [&] { return iconic(x, window); }, "iconic"));
+  expectSleeping(demo.process().pid());
 }
 
 struct TakeoverCase {
@@ -277,10 +270,7 @@ TEST_P(ManagerTakesOver, DrawsOnceTheNextShowsTheWindow) {
   ASSERT_TRUE(demo.awaitWindow());
   Display* const x = demo.x();
   const Window window = demo.window();
-  iconify(x, window);
-  ASSERT_TRUE(waitForWindow(
-      x, window, [&] { return iconic(x, window); }, "iconic"));
-  expectSleeping(demo.process().pid());
+  ASSERT_NO_FATAL_FAILURE(minimiseAndRest(demo));
   if (c.killed) {
     demo.manager()->end(SIGKILL);
   }
@@ -325,10 +315,8 @@ TEST_P(ManagerEnds, DrawsOnceItsManagerEndsAndFollowsTheNext) {
   ASSERT_TRUE(demo.awaitWindow());
   Display* const x = demo.x();
   const Window window = demo.window();
-  iconify(x, window);
+  ASSERT_NO_FATAL_FAILURE(minimiseAndRest(demo));
   const auto isIconic = [&] { return iconic(x, window); };
-  ASSERT_TRUE(waitForWindow(x, window, isIconic, "iconic"));
-  expectSleeping(demo.process().pid());
 
   demo.manager()->end(c.signal);
   ASSERT_TRUE(waitForMapState(x, window, IsViewable));

@@ -1,6 +1,7 @@
 // Starting the demo on its display and waiting for its window and banner.
 #include "tests/e2e/running_demo.h"
 
+#include <X11/keysym.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -53,6 +54,13 @@ bool RunningDemo::awaitWindow(bool viewable) {
     return false;
   }
   return true;
+}
+
+void RunningDemo::quit(const std::string& heard) {
+  press(XK_q);
+  EXPECT_EQ(process_.waitForExit(), 1);
+  EXPECT_EQ(process_.out(), kBanner + heard);
+  EXPECT_EQ(process_.err(), "");
 }
 
 }  // namespace e2e

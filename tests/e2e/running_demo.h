@@ -39,6 +39,10 @@ class RunningDemo {
   // Types one key into the window through XTest (x_input.h).
   void press(KeySym key) const { pressKey(x(), window_, key); }
 
+  // Quits with q, and expects the end of a quit key: status 1, the banner and then `heard` on
+  // standard output, and nothing on standard error.
+  void quit(const std::string& heard = "");
+
  private:
   RunningDemo(std::unique_ptr<VirtualDisplay> own, const VirtualDisplay* shared,
               DemoOptions options, Desktop desktop);
