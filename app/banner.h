@@ -1,12 +1,11 @@
 // What the demo writes on standard output once its window is set up: the title with an empty
-// line above it and one below, then the help. Written here alone: the end-to-end and the browser
-// tests read it from here (tests/e2e/demo_process.h, tests/web/browser.mjs).
+// line above it and one below, then the help. The tests hold it to a copy of their own
+// (tests/support/banner.txt).
 #pragma once
 
 #include "app/title.h"
 
-// Written one after another as they are; the browser tests read this table's strings and the
-// title's name from the text of this file, so it holds nothing else.
+// Written one after another as they are.
 constexpr const char* kBannerParts[] = {
     "\n",
     kTitle,

@@ -42,7 +42,7 @@ void openBenchmarkWindow(int* argc, char** argv) {
 
 void switchEverythingOn() {
   for (int row = 0; row < kModeCount; ++row) {
-    applyCommand(modeCommand(row));
+    applyCommand(KeyCommand::switchMode(row));
   }
   for (int i = 0; i < kSpinSteps; ++i) {
     applyCommand(KeyCommand::SpinYUp);

@@ -7,14 +7,14 @@ import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 
 import {
-  kBackEnds, kWebBuild, openBrowser, openDemo, swapCount, waitForFrames,
+  kBackEnds, kSite, openBrowser, openDemo, swapCount, waitForFrames,
 } from '../tests/web/browser.mjs';
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 {
-  const bytes = readFileSync(join(kWebBuild, 'cubedemo.js'));
+  const bytes = readFileSync(join(kSite, 'cubedemo.js'));
   console.log(`cubedemo.js: ${bytes.length} bytes, ${gzipSync(bytes, { level: 9 }).length} gzipped`);
 }
 

@@ -16,12 +16,22 @@ enum class GfxLibrary : std::uint8_t { GL, GLU, GLUT, X11 };
 enum class GfxLibrary : std::uint8_t { GL, GLU, GLUT };
 #endif
 
-// GLUT for X11 names a font by the address of its data symbol; freeglut on Windows by a
-// number in its header, so there the font is no row of the table.
+// GLUT's bitmap fonts (gfx/bitmap_font.h). GLUT for X11 names a font by the address of its
+// data symbol; freeglut on Windows by a number in its header, so there the fonts are no rows of
+// the table.
 #ifdef _WIN32
 #define GFX_FONT_SYMBOLS(X)
 #else
-#define GFX_FONT_SYMBOLS(X) X(GLUT, glutBitmapHelvetica12)
+// clang-format off
+#define GFX_FONT_SYMBOLS(X)                  \
+  X(GLUT, glutBitmap8By13)                   \
+  X(GLUT, glutBitmap9By15)                   \
+  X(GLUT, glutBitmapHelvetica10)             \
+  X(GLUT, glutBitmapHelvetica12)             \
+  X(GLUT, glutBitmapHelvetica18)             \
+  X(GLUT, glutBitmapTimesRoman10)            \
+  X(GLUT, glutBitmapTimesRoman24)
+// clang-format on
 #endif
 
 // On X11 the program also watches whether the desktop lets its window be seen, by a timer,
@@ -128,7 +138,13 @@ void* symbol(GfxLibrary library, const char* name);
 GFX_SYMBOLS(GFX_DECLARE)
 
 #ifdef _WIN32
+inline void* const glutBitmap8By13 = GLUT_BITMAP_8_BY_13;
+inline void* const glutBitmap9By15 = GLUT_BITMAP_9_BY_15;
+inline void* const glutBitmapHelvetica10 = GLUT_BITMAP_HELVETICA_10;
 inline void* const glutBitmapHelvetica12 = GLUT_BITMAP_HELVETICA_12;
+inline void* const glutBitmapHelvetica18 = GLUT_BITMAP_HELVETICA_18;
+inline void* const glutBitmapTimesRoman10 = GLUT_BITMAP_TIMES_ROMAN_10;
+inline void* const glutBitmapTimesRoman24 = GLUT_BITMAP_TIMES_ROMAN_24;
 #endif
 
 // A capability that follows a mode: glEnable while `on`, glDisable otherwise.

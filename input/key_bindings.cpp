@@ -29,12 +29,6 @@ constexpr KeyBinding kSpecialKeyBindings[] = {
 };
 // clang-format on
 
-// A mode's key, in either case.
-constexpr bool switchesMode(const Mode& mode, int code) {
-  const int letter = static_cast<unsigned char>(mode.key);
-  return code == letter || code == letter - 'a' + 'A';
-}
-
 template <int N>
 constexpr KeyCommand lookUp(const KeyBinding (&bindings)[N], int code) {
   for (const KeyBinding& binding : bindings) {
@@ -45,14 +39,11 @@ constexpr KeyCommand lookUp(const KeyBinding (&bindings)[N], int code) {
 }
 
 constexpr bool modeKeysAreFree() {
+  int taken = 0;
   for (const KeyBinding& binding : kKeyBindings) {
-    for (int row = 0; row < kModeCount; ++row) {
-      if (switchesMode(kModes[row], binding.code)) {
-        return false;
-      }
-    }
+    taken += modeRowOfKey(binding.code) >= 0 ? 1 : 0;
   }
-  return true;
+  return taken == 0;
 }
 static_assert(modeKeysAreFree(), "a mode's key already carries another command");
 
@@ -63,12 +54,8 @@ KeyCommand commandForKey(unsigned char key) {
   if (bound != KeyCommand::None) {
     return bound;
   }
-  for (int row = 0; row < kModeCount; ++row) {
-    if (switchesMode(kModes[row], key)) {
-      return modeCommand(row);
-    }
-  }
-  return KeyCommand::None;
+  const int row = modeRowOfKey(key);
+  return row >= 0 ? KeyCommand::switchMode(row) : KeyCommand::None;
 }
 
 KeyCommand commandForSpecialKey(int key) {

@@ -5,39 +5,38 @@
 
 #include "scene/modes.h"
 
-enum class KeyCommand : std::uint8_t {
-  None,
-  Quit,
-  Stop,
-  Reverse,
-  SpinYDown,   // Left
-  SpinXDown,   // Up
-  SpinYUp,     // Right
-  SpinXUp,     // Down
-  MoveAway,    // Page Up
-  MoveNearer,  // Page Down
-  // Switching a mode: one command for each row of kModes, in its order, the letter its key.
-  TextureMode,
-  AdditiveAlpha,
-  Blending,
-  Lighting,
-  Texturing,
-  Filtering,
+// What a key does: one of the actions, and for SwitchMode the row of kModes that it switches.
+struct KeyCommand {
+  enum Action : std::uint8_t {
+    None,
+    Quit,
+    Stop,
+    Reverse,
+    SpinYDown,   // Left
+    SpinXDown,   // Up
+    SpinYUp,     // Right
+    SpinXUp,     // Down
+    MoveAway,    // Page Up
+    MoveNearer,  // Page Down
+    SwitchMode,  // the mode's letter
+  };
+
+  // From an action alone, so that `command == KeyCommand::Quit` reads as it means.
+  constexpr KeyCommand(Action what = None) : action(what) {}
+  static constexpr KeyCommand switchMode(int row) {
+    KeyCommand command(SwitchMode);
+    command.mode = row;
+    return command;
+  }
+
+  Action action;
+  int mode = -1;  // the row of kModes, for SwitchMode
+
+  friend constexpr bool operator==(const KeyCommand& a, const KeyCommand& b) {
+    return a.action == b.action && a.mode == b.mode;
+  }
+  friend constexpr bool operator!=(const KeyCommand& a, const KeyCommand& b) { return !(a == b); }
 };
-
-constexpr int kFirstModeCommand = static_cast<int>(KeyCommand::TextureMode);
-static_assert(static_cast<int>(KeyCommand::Filtering) - kFirstModeCommand + 1 == kModeCount,
-              "a command for each row of kModes");
-
-constexpr KeyCommand modeCommand(int row) {
-  return static_cast<KeyCommand>(kFirstModeCommand + row);
-}
-
-// The row of kModes that a command switches, or -1 for a command that switches none.
-constexpr int modeRowOf(KeyCommand command) {
-  const int row = static_cast<int>(command) - kFirstModeCommand;
-  return row >= 0 && row < kModeCount ? row : -1;
-}
 
 // None for a key without a command.
 KeyCommand commandForKey(unsigned char key);

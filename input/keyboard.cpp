@@ -60,7 +60,7 @@ void applyKeyGlState() {
 }
 
 void applyCommand(KeyCommand command) {
-  switch (command) {
+  switch (command.action) {
     case KeyCommand::None:
       break;
     case KeyCommand::Quit:
@@ -92,9 +92,9 @@ void applyCommand(KeyCommand command) {
     case KeyCommand::MoveNearer:
       scene.depthOffset += kDepthStep;
       break;
-    default:  // the commands that switch a mode
-      if (const int row = modeRowOf(command); row >= 0) {
-        switchMode(kModes[row]);
+    case KeyCommand::SwitchMode:
+      if (command.mode >= 0 && command.mode < kModeCount) {
+        switchMode(kModes[command.mode]);
       }
       break;
   }

@@ -22,19 +22,25 @@ namespace {
 // The printable ASCII characters. Each is drawn for capture in a cell of its own, which holds
 // its whole bitmap (gfx/bitmap_font.h).
 // clang-format off
-constexpr gfx::BitmapFont kFont = gfx::kOverlayFont;
 constexpr int kFirstGlyph    = ' ';
 constexpr int kGlyphCount    = '~' - ' ' + 1;
-constexpr int kCellSize      = kFont.cell.size;
 constexpr int kCellColumns   = 12;
 constexpr int kCellRows      = (kGlyphCount + kCellColumns - 1) / kCellColumns;
-constexpr int kCaptureWidth  = kCellSize * kCellColumns;  // 288: every row packs without padding
-constexpr int kCaptureHeight = kCellSize * kCellRows;
-constexpr int kPenX          = kFont.cell.penX;
-constexpr int kPenY          = kFont.cell.penY;
-constexpr int kMaxRects      = 2048;                      // the font takes under 1200 runs
-constexpr CellGrid kGrid     = {kCellSize, kCellColumns, kPenX, kPenY};
+constexpr int kMaxRects      = 2048;  // every GLUT font takes under 1200 rectangles
 // clang-format on
+
+// The area that a font's glyphs are captured in: its cells, row by row, every row packed
+// without padding (288 by 192 pixels for Helvetica 12).
+struct CaptureArea {
+  explicit CaptureArea(const gfx::BitmapFont& captured)
+      : font(captured),
+        grid{captured.cell.size, kCellColumns, captured.cell.penX, captured.cell.penY},
+        width(captured.cell.size * kCellColumns),
+        height(captured.cell.size * kCellRows) {}
+  const gfx::BitmapFont& font;
+  CellGrid grid;
+  int width, height;
+};
 
 Glyph glyphs[kGlyphCount];
 GlyphRect glyphRects[kMaxRects];
@@ -80,52 +86,10 @@ bool looksLikeFont() {
 // The lines' pixels rest on one rule of GL's that drivers are free to bend, and the trace on
 // what was read back; so the font is used only once its text reads back exactly as GLUT's.
 
-// The sample: every glyph once, in order, broken into lines that fit the capture area, the
-// lines taking the colours in turn. Where a glyph's pixels fall does not depend on its colour,
-// and how a colour blends does not depend on the glyph, so this proves every glyph and every
-// colour at half the cost of every glyph in every colour. The lines lie a font's height apart,
-// so that no two of them meet.
-// clang-format off
-constexpr int kSampleRightPad = kFont.widestAdvance;  // no glyph lights a pixel beyond it
-constexpr int kMaxSampleLines = 16;
-// clang-format on
-
-struct Sample {
-  int lineCount = 0;
-  int first[kMaxSampleLines], length[kMaxSampleLines];  // glyph indices
-  int baseline, lineGap, height;                        // pixels
-};
-
-// Returns false if the glyphs need more lines or rows than there is room for.
-bool layOutSample(Sample& sample) {
-  int width = kCaptureWidth, bottom = 0, top = 0;
-  for (int i = 0; i < kGlyphCount; ++i) {
-    if (width + glyphs[i].advance + kSampleRightPad > kCaptureWidth) {
-      if (sample.lineCount == kMaxSampleLines) {
-        return false;
-      }
-      sample.first[sample.lineCount] = i;
-      sample.length[sample.lineCount++] = 0;
-      width = kPenX;
-    }
-    ++sample.length[sample.lineCount - 1];
-    width += glyphs[i].advance;
-    const Glyph& glyph = glyphs[i];
-    for (int r = glyph.firstRect; r < glyph.firstRect + glyph.lineCount + glyph.quadCount; ++r) {
-      bottom = std::min<int>(bottom, glyphRects[r].y0);
-      top = std::max<int>(top, glyphRects[r].y1);
-    }
-  }
-  sample.baseline = -bottom;
-  sample.lineGap = top - bottom;
-  sample.height = sample.lineCount * sample.lineGap;
-  return sample.height <= kCaptureHeight;
-}
-
 // The smooth shading makes every pixel behind the text a colour of its own, so a text pixel
 // drawn twice, once too few or blended a shade off cannot match by chance.
-void drawBackground(int height) {
-  const GLfloat w = static_cast<GLfloat>(kCaptureWidth), h = static_cast<GLfloat>(height);
+void drawBackground(int width, int height) {
+  const GLfloat w = static_cast<GLfloat>(width), h = static_cast<GLfloat>(height);
   gfx::glDisable(GL_BLEND);
   gfx::glBegin(GL_QUADS);
   gfx::glColor4f(0.1f, 0.1f, 0.4f, 1.0f);
@@ -141,15 +105,23 @@ void drawBackground(int height) {
   gfx::glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-std::vector<std::uint8_t> readSample(int height) {
-  std::vector<std::uint8_t> pixels(static_cast<size_t>(kCaptureWidth) * height * 4);
-  gfx::glReadPixels(0, 0, kCaptureWidth, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+std::vector<std::uint8_t> readSample(int width, int height) {
+  std::vector<std::uint8_t> pixels(static_cast<size_t>(width) * height * 4);
+  gfx::glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   return pixels;
 }
 
-bool drawsAsGlutDoes(const TextColour* colours, int colourCount) {
-  Sample sample;
-  if (!layOutSample(sample)) {
+// The sample (SampleLines, render/glyph_trace.h): every glyph once, in order, broken into lines
+// that fit the capture area, the lines taking the colours in turn. Where a glyph's pixels fall
+// does not depend on its colour, and how a colour blends does not depend on the glyph, so this
+// proves every glyph and every colour at half the cost of every glyph in every colour. No
+// glyph lights a pixel beyond the widest advance, the lines' room on the right.
+bool drawsAsGlutDoes(const CaptureArea& area, const TextColour* colours, int colourCount) {
+  const int penX = area.grid.penX;
+  SampleLines sample;
+  if (!layOutSample(glyphs, kGlyphCount, glyphRects, area.width, penX, area.font.widestAdvance,
+                    sample) ||
+      sample.height > area.height) {
     return false;
   }
   char text[kGlyphCount];
@@ -163,25 +135,25 @@ bool drawsAsGlutDoes(const TextColour* colours, int colourCount) {
   };
 
   // As the overlay sends it: all of the lines in one draw, then all of the quads in another.
-  drawBackground(sample.height);
+  drawBackground(area.width, sample.height);
   for (const GlyphPart part : {GlyphPart::Lines, GlyphPart::Quads}) {
     gfx::glBegin(part == GlyphPart::Lines ? GL_LINES : GL_QUADS);
-    for (int l = 0; l < sample.lineCount; ++l) {
+    for (int l = 0; l < sample.count; ++l) {
       const GLfloat y = lineStart(l);
-      emitCapturedText(text + sample.first[l], sample.length[l], kPenX, y, part);
+      emitCapturedText(text + sample.first[l], sample.length[l], penX, y, part);
     }
     gfx::glEnd();
   }
-  const std::vector<std::uint8_t> composed = readSample(sample.height);
+  const std::vector<std::uint8_t> composed = readSample(area.width, sample.height);
 
-  drawBackground(sample.height);
-  for (int l = 0; l < sample.lineCount; ++l) {
-    gfx::glRasterPos2f(kPenX, lineStart(l));
+  drawBackground(area.width, sample.height);
+  for (int l = 0; l < sample.count; ++l) {
+    gfx::glRasterPos2f(static_cast<GLfloat>(penX), lineStart(l));
     for (int i = sample.first[l]; i < sample.first[l] + sample.length[l]; ++i) {
-      gfx::glutBitmapCharacter(kFont.symbol(), kFirstGlyph + i);
+      gfx::glutBitmapCharacter(area.font.symbol(), kFirstGlyph + i);
     }
   }
-  return readSample(sample.height) == composed;
+  return readSample(area.width, sample.height) == composed;
 }
 
 // A window taller than GL's largest viewport is drawn in a viewport that does not cover it, where
@@ -196,9 +168,11 @@ bool viewportCoversRows(int height) {
 
 }  // namespace
 
-bool captureFont(int width, int height, const TextColour* colours, int colourCount) {
+bool captureFont(const gfx::BitmapFont& font, int width, int height, const TextColour* colours,
+                 int colourCount) {
   captured = false;
-  if (width < kCaptureWidth || height < kCaptureHeight || !viewportCoversRows(height)) {
+  const CaptureArea area(font);
+  if (width < area.width || height < area.height || !viewportCoversRows(height)) {
     return false;
   }
   gfx::glPushAttrib(GL_COLOR_BUFFER_BIT | GL_CURRENT_BIT | GL_ENABLE_BIT);
@@ -208,26 +182,26 @@ bool captureFont(int width, int height, const TextColour* colours, int colourCou
   // A throwaway draw of the proof's background, cleared at once, leaves the capture's bitmaps
   // in the proof's state (opaque white blends to itself), so llvmpipe builds one triangle
   // set-up and fragment shader for both instead of two: a quicker start, the same pixels.
-  drawBackground(kCaptureHeight);
+  drawBackground(area.width, area.height);
   gfx::glClear(GL_COLOR_BUFFER_BIT);
   gfx::glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
   for (int i = 0; i < kGlyphCount; ++i) {
-    const int penX = i % kCellColumns * kCellSize + kPenX;
-    const int penY = i / kCellColumns * kCellSize + kPenY;
+    const int penX = i % kCellColumns * area.grid.cellSize + area.grid.penX;
+    const int penY = i / kCellColumns * area.grid.cellSize + area.grid.penY;
     gfx::glRasterPos2f(static_cast<GLfloat>(penX), static_cast<GLfloat>(penY));
-    gfx::glutBitmapCharacter(kFont.symbol(), kFirstGlyph + i);
+    gfx::glutBitmapCharacter(font.symbol(), kFirstGlyph + i);
     GLfloat pen[4];
     gfx::glGetFloatv(GL_CURRENT_RASTER_POSITION, pen);
     glyphs[i].advance = static_cast<int>(std::lround(pen[0])) - penX;
   }
-  std::vector<std::uint8_t> image(static_cast<size_t>(kCaptureWidth) * kCaptureHeight);
+  std::vector<std::uint8_t> image(static_cast<size_t>(area.width) * area.height);
   gfx::glReadBuffer(GL_BACK);
-  gfx::glReadPixels(0, 0, kCaptureWidth, kCaptureHeight, GL_RED, GL_UNSIGNED_BYTE, image.data());
+  gfx::glReadPixels(0, 0, area.width, area.height, GL_RED, GL_UNSIGNED_BYTE, image.data());
 
   const bool traced =
-      traceGlyphs(image.data(), kGrid, kGlyphCount, glyphs, glyphRects, kMaxRects) &&
+      traceGlyphs(image.data(), area.grid, kGlyphCount, glyphs, glyphRects, kMaxRects) &&
       looksLikeFont();
-  captured = traced && drawsAsGlutDoes(colours, colourCount);
+  captured = traced && drawsAsGlutDoes(area, colours, colourCount);
   gfx::glClear(GL_COLOR_BUFFER_BIT);  // leaves the back buffer as a fresh window has it
   gfx::glPopAttrib();
   return captured;

@@ -7,18 +7,23 @@
 #include "gfx/gl_headers.h"
 #include "render/text_colour.h"
 
+namespace gfx {
+struct BitmapFont;
+}
+
 // A glyph's rectangles one pixel wide or high go as GL_LINES, the others as GL_QUADS.
 enum class GlyphPart : std::uint8_t { Lines, Quads };
 
-// Draws the printable characters with glutBitmapCharacter into the back buffer of a window of
-// `width` by `height` pixels, reads their pixels back and traces them. Then proves the result
-// on this driver: a sample of every glyph in each of `colours`, blended over a shaded
-// background, drawn once as lines and quads and once glyph by glyph, must read back the same
+// Draws the printable characters of `font`, any of GLUT's, with glutBitmapCharacter into the back
+// buffer of a window of `width` by `height` pixels, reads their pixels back and traces them. Then
+// proves the result on this driver: a sample of every glyph in each of `colours`, blended over a
+// shaded background, drawn once as lines and quads and once glyph by glyph, must read back the same
 // to the byte. Expects a projection of one unit a pixel, origin at the bottom left, and an
 // identity model-view matrix; leaves the back buffer cleared and every other piece of GL
 // state as it found it. Returns false, and leaves no font, if the window is too small for it,
 // what it read back was no font, or the proof failed.
-bool captureFont(int width, int height, const TextColour* colours, int colourCount);
+bool captureFont(const gfx::BitmapFont& font, int width, int height, const TextColour* colours,
+                 int colourCount);
 
 // Whether a font has been captured and proven; text is drawn glyph by glyph until it is.
 bool fontCaptured();

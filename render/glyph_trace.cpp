@@ -1,4 +1,5 @@
-// Traces glyph cells into rectangles: runs of rows or of columns, merged where they repeat.
+// Traces glyph cells into rectangles: runs of rows or of columns, merged where they repeat; and
+// lays the proof's sample out in lines.
 #include "render/glyph_trace.h"
 
 #include <algorithm>
@@ -83,5 +84,32 @@ bool traceGlyphs(const std::uint8_t* image, const CellGrid& grid, int glyphCount
     glyphs[i].lineCount = static_cast<int>(std::count_if(spans.begin(), spans.end(), thin));
     glyphs[i].quadCount = count - glyphs[i].lineCount;
   }
+  return true;
+}
+
+bool layOutSample(const Glyph* glyphs, int glyphCount, const GlyphRect* rects, int width, int penX,
+                  int rightPad, SampleLines& sample) {
+  sample.count = 0;
+  int pen = penX, bottom = 0, top = 0;
+  for (int i = 0; i < glyphCount; ++i) {
+    const Glyph& glyph = glyphs[i];
+    if (sample.count == 0 || pen + glyph.advance + rightPad > width) {
+      if (sample.count == SampleLines::kMaxLines) {
+        return false;
+      }
+      sample.first[sample.count] = i;
+      sample.length[sample.count++] = 0;
+      pen = penX;
+    }
+    ++sample.length[sample.count - 1];
+    pen += glyph.advance;
+    for (int r = glyph.firstRect; r < glyph.firstRect + glyph.lineCount + glyph.quadCount; ++r) {
+      bottom = std::min<int>(bottom, rects[r].y0);
+      top = std::max<int>(top, rects[r].y1);
+    }
+  }
+  sample.baseline = -bottom;
+  sample.lineGap = top - bottom;
+  sample.height = sample.count * sample.lineGap;
   return true;
 }

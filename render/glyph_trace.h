@@ -1,5 +1,6 @@
-// The glyph tracer, apart from GL: covers the lit pixels of each glyph's cell in a read-back
-// image with few rectangles, relative to the pen, as the captured font sends them.
+// The captured font's side apart from GL: the glyph tracer, which covers the lit pixels of each
+// glyph's cell in a read-back image with few rectangles, relative to the pen, as the captured
+// font sends them; and the lines of the sample that its proof draws.
 #pragma once
 
 #include <cstdint>
@@ -43,3 +44,20 @@ void traceCell(const std::uint8_t* image, const CellGrid& grid, int cellX, int c
 // they are. Returns false if the rectangles need more than `maxRects` entries.
 bool traceGlyphs(const std::uint8_t* image, const CellGrid& grid, int glyphCount, Glyph* glyphs,
                  GlyphRect* rects, int maxRects);
+
+// The proof's sample (render/captured_font.cpp): every glyph once, in order, broken into lines
+// that fit an area `width` pixels wide, each line's pen starting at `penX` and ending at least
+// `rightPad` pixels short of the right edge. The lines lie the glyphs' lit height apart, so that
+// no two of them meet.
+struct SampleLines {
+  static constexpr int kMaxLines = 16;
+  int count = 0;
+  int first[kMaxLines], length[kMaxLines];  // glyph indices
+  int baseline, lineGap, height;            // pixels
+};
+
+// Lays out glyphs[0..glyphCount), whose rectangles lie in `rects`, whatever their advances: the
+// first glyph starts the first line even if it moves the pen back. Returns false if they need
+// more than kMaxLines lines.
+bool layOutSample(const Glyph* glyphs, int glyphCount, const GlyphRect* rects, int width, int penX,
+                  int rightPad, SampleLines& sample);

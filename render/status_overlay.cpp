@@ -8,6 +8,7 @@
 #include "gfx/gl_api.h"
 #include "render/captured_font.h"
 #include "render/overlay_layout.h"
+#include "scene/modes.h"
 #include "scene/scene_state.h"
 
 OverlayText overlayText = OverlayText::Composed;
@@ -155,8 +156,9 @@ void drawComposed(const OverlayLayout& layout) {
 
 bool captureOverlayGlyphs() {
   pushPixelProjection();
-  const bool captured = captureFont(scene.windowWidth, scene.windowHeight, kOverlayTextColours,
-                                    static_cast<int>(std::size(kOverlayTextColours)));
+  const bool captured =
+      captureFont(gfx::kOverlayFont, scene.windowWidth, scene.windowHeight, kOverlayTextColours,
+                  static_cast<int>(std::size(kOverlayTextColours)));
   gfx::glPopMatrix();
   gfx::glMatrixMode(GL_MODELVIEW);
   return captured;
@@ -167,9 +169,13 @@ void drawStatusOverlay() {
   layOutOverlay(scene, layout);
   gfx::glLoadIdentity();  // drops the cube's transform from the model-view matrix
   pushPixelProjection();
-  gfx::glDisable(GL_TEXTURE_2D);
-  gfx::glDisable(GL_LIGHTING);
-  gfx::glDisable(GL_DEPTH_TEST);
+  // The text and the panel are flat: no capability that a frame switches for a mode (the
+  // texture, the light, the depth test) applies to them. Blending, which its key sets, does.
+  for (const Mode& mode : kModes) {
+    if (frameCapability(mode) != 0) {
+      gfx::glDisable(frameCapability(mode));
+    }
+  }
 
   if (overlayText == OverlayText::Composed && fontCaptured()) {
     drawComposed(layout);

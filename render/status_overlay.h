@@ -23,5 +23,6 @@ bool captureOverlayGlyphs();
 
 // Draws the overlay that render/overlay_layout.h lays out for the scene. Expects GL_MODELVIEW
 // current; returns with GL_PROJECTION current, the projection and its stack restored, an
-// identity model-view matrix, and texturing, lighting and the depth test disabled.
+// identity model-view matrix, and every capability that a frame switches for a mode (kModes:
+// texturing, lighting, the depth test) disabled.
 void drawStatusOverlay();

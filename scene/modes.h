@@ -1,5 +1,6 @@
-// The switchable modes, a row each: the key, the scene state's member, the overlay's line and
-// the GL state. The key bindings, the key handler, the overlay and the frame all walk it.
+// The switchable modes, a row each: the key, the name, the scene state's member, the overlay's
+// line and the GL state. The key bindings, the key handler, the overlay and the frame all walk
+// it, and the tests and the documents' checks with them.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +30,7 @@ using SceneField = int SceneState::*;
 
 struct Mode {
   char key;                  // a lower-case letter; its capital switches the mode too
+  const char* name;          // what the documents call the mode, in lower case
   SceneField member;         // a flag, negated by the key, unless the mode has names
   const char* line;          // the overlay line's format, given the value or its name
   const char* const* names;  // the names the key cycles through, or nullptr for a flag
@@ -48,24 +50,49 @@ struct Mode {
 // the blend function, the depth test and the filters, in that order.
 // clang-format off
 constexpr Mode kModes[] = {
-  // key member                        line         names         count
-  //    {each frame: what,       capability,    step}, {at once: what,      capability}
-  {'m', &SceneState::envModeIndex,    "Mode: %s",  envModeNames, kEnvModeCount,
-        {FrameGl::None,           0,              0}, {KeyGl::TextureEnvMode, 0}},
-  {'a', &SceneState::additiveAlphaOn, "AAdd: %d",  nullptr,      0,
-        {FrameGl::BlendFunction,  0,              2}, {KeyGl::None,           0}},
+  // key name                          member                        line
+  //    names         count          {each frame: what,       capability,    step}
+  //                                 {at once: what,          capability}
+  {'m', "texture-environment mode",    &SceneState::envModeIndex,    "Mode: %s",
+        envModeNames, kEnvModeCount, {FrameGl::None,           0,              0},
+                                     {KeyGl::TextureEnvMode,  0}},
+  {'a', "additive alpha",              &SceneState::additiveAlphaOn, "AAdd: %d",
+        nullptr,      0,             {FrameGl::BlendFunction,  0,              2},
+                                     {KeyGl::None,            0}},
   // Translucent faces must not hide the faces drawn before them.
-  {'b', &SceneState::blendingOn,      "Blend: %d", nullptr,      0,
-        {FrameGl::EnableWhileOff, GL_DEPTH_TEST,  3}, {KeyGl::Enable,         GL_BLEND}},
-  {'l', &SceneState::lightingOn,      "Light: %d", nullptr,      0,
-        {FrameGl::Enable,         GL_LIGHTING,    1}, {KeyGl::None,           0}},
-  {'t', &SceneState::texturingOn,     "Tex: %d",   nullptr,      0,
-        {FrameGl::Enable,         GL_TEXTURE_2D,  0}, {KeyGl::None,           0}},
-  {'f', &SceneState::filteringOn,     "Filt: %d",  nullptr,      0,
-        {FrameGl::TextureFilters, 0,              4}, {KeyGl::None,           0}},
+  {'b', "blending",                    &SceneState::blendingOn,      "Blend: %d",
+        nullptr,      0,             {FrameGl::EnableWhileOff, GL_DEPTH_TEST,  3},
+                                     {KeyGl::Enable,          GL_BLEND}},
+  {'l', "lighting",                    &SceneState::lightingOn,      "Light: %d",
+        nullptr,      0,             {FrameGl::Enable,         GL_LIGHTING,    1},
+                                     {KeyGl::None,            0}},
+  {'t', "texturing",                   &SceneState::texturingOn,     "Tex: %d",
+        nullptr,      0,             {FrameGl::Enable,         GL_TEXTURE_2D,  0},
+                                     {KeyGl::None,            0}},
+  {'f', "texture filtering",           &SceneState::filteringOn,     "Filt: %d",
+        nullptr,      0,             {FrameGl::TextureFilters, 0,              4},
+                                     {KeyGl::None,            0}},
 };
 // clang-format on
 constexpr int kModeCount = static_cast<int>(std::size(kModes));
+
+// The row of the mode whose key is `letter`, in either case, or -1.
+constexpr int modeRowOfKey(int letter) {
+  for (int row = 0; row < kModeCount; ++row) {
+    const int key = static_cast<unsigned char>(kModes[row].key);
+    if (letter == key || letter == key - 'a' + 'A') {
+      return row;
+    }
+  }
+  return -1;
+}
+
+// The capability that a frame switches on or off for the mode, or 0 for a mode whose frame sets
+// other state or none.
+constexpr GLenum frameCapability(const Mode& mode) {
+  const FrameGl what = mode.eachFrame.what;
+  return what == FrameGl::Enable || what == FrameGl::EnableWhileOff ? mode.eachFrame.capability : 0;
+}
 
 // A row's key is its own lower-case letter, and the modes a frame sets take the steps from 0
 // up, each once.

@@ -22,10 +22,12 @@ ensure_packages "${DEMO_PACKAGES[@]}" xvfb x11-utils
 
 benchmark=${1:-frame_rate}_bench
 [ $# -gt 0 ] && shift
-build=build-bench
+build="build-bench"
 # The desktop benchmark runs the demo under real window managers, on displays of its own, through
 # the tests' harness: it wants what the tests want.
-[ "$benchmark" = desktop_bench ] && ensure_packages "${TEST_PACKAGES[@]}"
+if [ "$benchmark" = desktop_bench ]; then
+  ensure_packages "${TEST_PACKAGES[@]}"
+fi
 cmake --preset bench >/dev/null
 cmake --build --preset bench --target "$benchmark" private_display -j "$(nproc)" >/dev/null
 # Its processes spread over the cores as a desktop's do, unpinned, with llvmpipe drawing on the

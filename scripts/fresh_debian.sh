@@ -44,7 +44,8 @@ cleanup() {
   local status=$? i pid
   trap - EXIT INT TERM HUP
   if [ -n "$work" ] && [ -d "$work/root" ]; then
-    for pid in $(ls /proc | grep -x '[0-9]*'); do
+    for pid in /proc/[0-9]*; do
+      pid=${pid#/proc/}
       [ "$(readlink "/proc/$pid/root" 2>/dev/null)" = "$work/root" ] && kill -KILL "$pid" 2>/dev/null
     done
     for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do

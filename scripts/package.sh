@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 ensure_packages "${DEMO_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
 
 umask 022  # the modes of the copied files are the source package's
-build=build-package
+build="build-package"
 version=$(dpkg-parsechangelog -l debian/changelog -SVersion)
 rm -rf "$build"
 copy_tree "$build/cubedemo-$version"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Runs the format and lint gates, builds cubedemo with its tests and runs every test on private
-# displays, then builds and runs the whole suite again under AddressSanitizer and
-# UndefinedBehaviorSanitizer. Fails when the gates or either run fail; all go ahead either way.
+# Runs the format and lint gates (scripts/lint.sh), a step at a time, builds cubedemo with its
+# tests and runs every test on private displays, then builds and runs the whole suite again
+# under AddressSanitizer and UndefinedBehaviorSanitizer. Fails when a gate or either run fails,
+# naming each; all go ahead either way. The Windows and web tests have scripts of their own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/common.sh
@@ -9,7 +10,9 @@ cd "$(dirname "$0")/.."
 ensure_packages "${DEMO_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${LINT_PACKAGES[@]}"
 
 echo "== Format and lint gates =="
-scripts/lint.sh || failed+=("the format and lint gates")
+for step in $(scripts/lint.sh --steps); do
+  scripts/lint.sh "$step" || failed+=("the lint step $step")
+done
 echo
 
 cmake --preset default >/dev/null

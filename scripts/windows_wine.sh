@@ -1,5 +1,7 @@
 # Shared by the Windows scripts: the Wine prefix of a build folder, its one server, and the
-# settings under which a Windows program runs there as it would on Windows.
+# settings under which a Windows program runs there as it would on Windows. Its package list is
+# read by the scripts that source it.
+# shellcheck shell=bash disable=SC2034
 
 # The Windows side's packages: the cross compilers, and Wine to run what they build.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64 mingw-w64-tools wine wine64)
@@ -50,10 +52,13 @@ desktop_windows() {
 }
 
 # The pid of a process of this prefix that runs the Windows program named $1; fails if none does.
+# A process may end between pgrep and the read of its environment: the shell opens redirections
+# in their order, so the 2> comes before the < to keep the failed open off standard error, where
+# a test that reads the demo's output would meet it.
 prefix_process() {
   local pid
   for pid in $(pgrep -f "\\\\$1"); do
-    if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX"; then
+    if tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qx "WINEPREFIX=$WINEPREFIX"; then
       echo "$pid"
       return 0
     fi
@@ -65,7 +70,7 @@ prefix_process() {
 desktop_display() {
   local pid
   pid=$(prefix_process 'explorer.exe') || return 0
-  tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | sed -n 's/^DISPLAY=//p'
+  tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | sed -n 's/^DISPLAY=//p'
 }
 
 stop_wine() {

@@ -1,45 +1,35 @@
 // GLUT over the page's canvas: the window is the canvas, its WebGL context the GL context, and
-// the loop the browser's requestAnimationFrame. A hidden page, with no idle callback left, or a
-// lost context stops the loop until it shows again or is restored; keys come from
-// platform/web/web_glut.js as freeglut maps them.
+// the loop the browser's animation frames, asked for one at a time while there is something to
+// draw. A hidden page, with no idle callback left, or a lost context asks for none until it
+// shows again or is restored; keys, sizes and the page's events come from
+// platform/web/web_glut.js.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "gfx/bitmap_font.h"
+#include "platform/web/web_font_data.h"
 #include "platform/web/web_gl.h"
 
-extern "C" void webglutListen();
+extern "C" {
+void webglutListen();
+void webglutShowWindow(int width, int height);
+void webglutRequestFrame();
+void webglutCancelFrame();
+[[noreturn]] void webglutMainLoop();
+void webglutClose();
+}
 
 namespace gfx::web {
 namespace {
-
-// The overlay's font from freeglut's own font data, taken from its source by
-// platform/web/web_font.cmake, with its bitmaps' height and origin: they must be the font's
-// figures.
-#include "overlay_font.inc"
-
-constexpr int widestPrintableGlyph() {
-  int widest = 0;
-  for (int c = ' '; c <= '~'; ++c) {
-    widest = std::max<int>(widest, kFontCharacters[c][0]);
-  }
-  return widest;
-}
-static_assert(kFontHeight == kOverlayFont.ascent + kOverlayFont.descent &&
-                  kFontYOrigin == kOverlayFont.descent && kFontXOrigin == 0.0f &&
-                  widestPrintableGlyph() == kOverlayFont.widestAdvance,
-              "freeglut's font data differs from the overlay font's figures");
 
 constexpr const char* kCanvas = "#canvas";
 
 struct Window {
   int width = 300, height = 300;  // GLUT's first size, before the program asks for one
-  bool created = false, reshapePending = false, redisplayPending = false, paused = false;
+  bool created = false, looping = false, reshapePending = false, redisplayPending = false;
   bool contextLost = false;
   unsigned swaps = 0;
   EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = 0;
@@ -53,23 +43,26 @@ struct Window {
 
 Window window;
 
-// The page's layout, or a script, may have given the canvas another size on the page: the
-// drawing buffer follows it, and the program hears of it as a window's resize.
-void followCanvasSize() {
-  double cssWidth = 0, cssHeight = 0;
-  emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
-  const int w = static_cast<int>(cssWidth), h = static_cast<int>(cssHeight);
-  if (w > 0 && h > 0 && (w != window.width || h != window.height)) {
-    window.width = w;
-    window.height = h;
-    emscripten_set_canvas_element_size(kCanvas, w, h);
-    window.reshapePending = true;
-    window.redisplayPending = true;
+// Once the loop runs, the next frame is asked for while there is something to draw in it.
+void wake() {
+  if (window.looping && !window.contextLost &&
+      (window.idle != nullptr || window.redisplayPending)) {
+    webglutRequestFrame();
   }
 }
 
+// The window's new size: the drawing buffer's at once, the program's at the next frame, as a
+// window's resize.
+void resize(int width, int height) {
+  window.width = width;
+  window.height = height;
+  webglutShowWindow(width, height);
+  window.reshapePending = true;
+  window.redisplayPending = true;
+  wake();
+}
+
 void deliverEvents() {
-  followCanvasSize();
   if (window.reshapePending) {
     window.reshapePending = false;
     if (window.reshape != nullptr) {
@@ -87,25 +80,10 @@ void deliverEvents() {
   }
 }
 
-void pauseLoop() {
-  if (!window.paused) {
-    window.paused = true;
-    emscripten_pause_main_loop();
-  }
-}
-
-void resumeLoop() {
-  if (window.paused && !window.contextLost) {
-    window.paused = false;
-    emscripten_resume_main_loop();
-  }
-}
-
-// One frame of the browser's: the events, then the idle callback, which draws. A lost context
-// stops the loop from inside it, where the loop's own bookkeeping expects a pause.
+// One frame of the browser's: the events, then the idle callback, which draws; then the next
+// frame, if there is something to draw.
 void iterate() {
-  if (window.contextLost) {
-    pauseLoop();
+  if (window.contextLost || !window.looping) {
     return;
   }
   const bool redisplay = window.redisplayPending;
@@ -113,9 +91,7 @@ void iterate() {
   if (window.idle != nullptr && (!redisplay || window.display == nullptr)) {
     window.idle();
   }
-  if (window.idle == nullptr && !window.redisplayPending) {
-    pauseLoop();
-  }
+  wake();
 }
 
 // freeglut's X options, taken out of argv as glutInit takes them; of them only the size of
@@ -145,7 +121,30 @@ void takeOptions(int* argc, char** argv) {
 
 }  // namespace
 
-void* glutBitmapHelvetica12 = nullptr;  // the one font: its address names it, as in freeglut
+// GLUT's bitmap fonts, each named by the address of its symbol, as in freeglut, and drawn from
+// freeglut's own data (web_font_data.h).
+void* glutBitmap8By13 = nullptr;
+void* glutBitmap9By15 = nullptr;
+void* glutBitmapHelvetica10 = nullptr;
+void* glutBitmapHelvetica12 = nullptr;
+void* glutBitmapHelvetica18 = nullptr;
+void* glutBitmapTimesRoman10 = nullptr;
+void* glutBitmapTimesRoman24 = nullptr;
+
+namespace {
+
+struct Font {
+  void* const* symbol;
+  const SFG_Font* data;
+};
+const Font kFonts[] = {
+    {&glutBitmap8By13, &fgFontFixed8x13},           {&glutBitmap9By15, &fgFontFixed9x15},
+    {&glutBitmapHelvetica10, &fgFontHelvetica10},   {&glutBitmapHelvetica12, &fgFontHelvetica12},
+    {&glutBitmapHelvetica18, &fgFontHelvetica18},   {&glutBitmapTimesRoman10, &fgFontTimesRoman10},
+    {&glutBitmapTimesRoman24, &fgFontTimesRoman24},
+};
+
+}  // namespace
 
 void glutInit(int* argc, char** argv) {
   takeOptions(argc, argv);
@@ -162,8 +161,7 @@ void glutInitWindowPosition(int, int) {}  // the page places the canvas
 
 int glutCreateWindow(const char* title) {
   emscripten_set_window_title(title);
-  emscripten_set_element_css_size(kCanvas, window.width, window.height);
-  emscripten_set_canvas_element_size(kCanvas, window.width, window.height);
+  webglutShowWindow(window.width, window.height);
   EmscriptenWebGLContextAttributes attributes;
   emscripten_webgl_init_context_attributes(&attributes);
   attributes.alpha = EM_FALSE;  // as the X visual: what is read back is opaque
@@ -191,14 +189,14 @@ void glutDisplayFunc(void (*callback)()) {
   window.display = callback;
 }
 
-// Without an idle callback and with nothing to redraw the loop stops at once, so a hidden page
-// costs nothing; a new idle callback starts it again.
+// Without an idle callback and with nothing to redraw no frame is asked for, so a hidden page
+// costs nothing; a new idle callback asks for one again.
 void glutIdleFunc(void (*callback)()) {
   window.idle = callback;
   if (callback != nullptr) {
-    resumeLoop();
-  } else if (window.created && !window.redisplayPending) {
-    pauseLoop();
+    wake();
+  } else if (!window.redisplayPending) {
+    webglutCancelFrame();
   }
 }
 
@@ -220,9 +218,12 @@ void glutWindowStatusFunc(void (*callback)(int)) {
 
 void glutSetOption(GLenum, int) {}  // a page is never closed under a running loop
 
+// The browser calls iterate once a frame. main does not return (its stack is unwound), and the
+// run holds the runtime until the window is destroyed.
 void glutMainLoop() {
-  // The browser calls iterate once a frame; main does not return (its stack is unwound).
-  emscripten_set_main_loop(iterate, 0, 1);
+  window.looping = true;
+  wake();
+  webglutMainLoop();
 }
 
 void glutMainLoopEvent() {
@@ -230,7 +231,7 @@ void glutMainLoopEvent() {
 }
 
 void glutReshapeWindow(int width, int height) {
-  emscripten_set_element_css_size(kCanvas, width, height);
+  resize(width, height);
 }
 
 // The browser shows the drawing buffer when the frame's task ends; the count is for the page.
@@ -238,10 +239,18 @@ void glutSwapBuffers() {
   ++window.swaps;
 }
 
-// The loop stops for good; the page shows the program's end when it exits.
+// As a desktop destroys a window with its GL context: the loop stops for good, the page's
+// listeners go, the context goes back to the browser with every GL object on it, and the
+// runtime is let go, so that the program's exit then ends it and the page shows its end.
 void glutDestroyWindow(int) {
-  emscripten_cancel_main_loop();
+  if (!window.created) {
+    return;
+  }
   window.created = false;
+  window.looping = false;
+  webglutClose();
+  emscripten_webgl_destroy_context(window.context);
+  window.context = 0;
 }
 
 int glutGetWindow() {
@@ -268,12 +277,18 @@ int glutGet(GLenum state) {
 void glutHideWindow() {}
 void glutShowWindow() {}
 
-void glutBitmapCharacter(void*, int character) {
-  if (character < 1 || character > 255) {
-    return;
+// As freeglut draws a character: nothing for a font it does not know or a character outside the
+// font's map.
+void glutBitmapCharacter(void* font, int character) {
+  for (const Font& known : kFonts) {
+    const SFG_Font& data = *known.data;
+    // A font is named by its symbol's address, which GLUT hands over as a plain pointer.
+    if (static_cast<const void*>(known.symbol) == font && character >= 1 &&
+        character < data.Quantity) {
+      const GLubyte* face = data.Characters[character];
+      drawBitmap(face[0], data.Height, data.xorig, data.yorig, face[0], face + 1);
+    }
   }
-  const GLubyte* face = kFontCharacters[character];
-  drawBitmap(face[0], kFontHeight, kFontXOrigin, kFontYOrigin, face[0], face + 1);
 }
 
 }  // namespace gfx::web
@@ -284,6 +299,18 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE unsigned webglutSwapCount() {
   return gfx::web::window.swaps;
+}
+
+EMSCRIPTEN_KEEPALIVE void webglutFrame() {
+  gfx::web::iterate();
+}
+
+// The page's visitor gave the window another size.
+EMSCRIPTEN_KEEPALIVE void webglutReshaped(int width, int height) {
+  using gfx::web::window;
+  if (window.created && (width != window.width || height != window.height)) {
+    gfx::web::resize(width, height);
+  }
 }
 
 EMSCRIPTEN_KEEPALIVE void webglutKey(int special, int code) {
@@ -299,6 +326,7 @@ EMSCRIPTEN_KEEPALIVE void webglutKey(int special, int code) {
 // drawn until it gives it back.
 EMSCRIPTEN_KEEPALIVE void webglutContextLost() {
   gfx::web::window.contextLost = true;
+  webglutCancelFrame();
 }
 
 EMSCRIPTEN_KEEPALIVE void webglutContextRestored() {
@@ -307,7 +335,7 @@ EMSCRIPTEN_KEEPALIVE void webglutContextRestored() {
   emscripten_webgl_make_context_current(window.context);
   gfx::web::restoreFixedFunction();
   window.redisplayPending = true;
-  gfx::web::resumeLoop();
+  gfx::web::wake();
 }
 
 EMSCRIPTEN_KEEPALIVE void webglutVisibility(int hidden) {
@@ -317,7 +345,7 @@ EMSCRIPTEN_KEEPALIVE void webglutVisibility(int hidden) {
   }
   if (hidden == 0) {
     window.redisplayPending = true;
-    gfx::web::resumeLoop();
+    gfx::web::wake();
   }
 }
 }

@@ -9,13 +9,13 @@
 // On Windows a closed standard stream is a descriptor without an operating-system handle; the
 // runtime reports one that it was given no handle for as -2, and one never opened as -1.
 void openClosedStandardStreams() {
-  constexpr int kModes[] = {_O_RDONLY, _O_WRONLY, _O_WRONLY};  // for descriptors 0, 1 and 2
+  constexpr int kAccessModes[] = {_O_RDONLY, _O_WRONLY, _O_WRONLY};  // for descriptors 0, 1 and 2
   for (int fd = 0; fd < 3; ++fd) {
     const intptr_t handle = _get_osfhandle(fd);
     if (handle != -1 && handle != -2) {
       continue;
     }
-    const int opened = _open("NUL", kModes[fd] | _O_TEXT);
+    const int opened = _open("NUL", kAccessModes[fd] | _O_TEXT);
     if (opened >= 0 && opened != fd) {
       _dup2(opened, fd);
       _close(opened);

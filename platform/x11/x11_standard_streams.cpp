@@ -9,14 +9,14 @@
 #include <cerrno>
 
 void openClosedStandardStreams() {
-  constexpr int kModes[] = {O_RDONLY, O_WRONLY, O_WRONLY};  // for descriptors 0, 1 and 2
+  constexpr int kAccessModes[] = {O_RDONLY, O_WRONLY, O_WRONLY};  // for descriptors 0, 1 and 2
   for (int fd = 0; fd < 3; ++fd) {
     if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) {
       continue;
     }
     // The lowest free number is this one, as every lower one has been opened already; should an
     // earlier open have failed, the descriptor is moved.
-    const int opened = open("/dev/null", kModes[fd]);
+    const int opened = open("/dev/null", kAccessModes[fd]);
     if (opened >= 0 && opened != fd) {
       dup2(opened, fd);
       close(opened);

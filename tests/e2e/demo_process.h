@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "app/banner.h"
 #include "app/title.h"
 #include "tests/e2e/screen_grab.h"
 #include "tests/e2e/virtual_display.h"
 #include "tests/e2e/x_input.h"
 #include "tests/e2e/x_windows.h"
+#include "tests/support/banner.h"
 #include "tests/support/child_process.h"
 #include "tests/support/wait_until.h"
 
@@ -26,15 +26,10 @@ using support::kHangBound;
 using support::kPatience;
 using support::waitUntil;
 
-// Everything the demo writes on standard output before its event loop starts, and the window's
-// title, both the program's own (app/banner.h, app/title.h).
-inline const std::string kBanner = [] {
-  std::string banner;
-  for (const char* part : kBannerParts) {
-    banner += part;
-  }
-  return banner;
-}();
+// Everything the demo writes on standard output before its event loop starts, as the tests'
+// own copy has it (tests/support/banner.h); the window's title, kTitle, is the program's own
+// (app/title.h), which the banner's second line holds it to (tests/unit/banner_test.cpp).
+inline const std::string kBanner = support::expectedBanner();
 
 struct DemoOptions {
   std::string program;            // a copy to start in place of the built one; empty for that

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "scene/modes.h"
 #include "tests/e2e/picture_changes.h"
 #include "tests/e2e/running_demo.h"
 
@@ -27,9 +28,10 @@ TEST_P(SmallStack, DrawsEveryModeAndQuitsAsUsual) {
   RunningDemo demo(options);
   ASSERT_TRUE(demo.awaitWindow()) << "no window with a stack of " << GetParam() << " KiB";
   afterThreeChanges(demo.x(), demo.window(), framePanel);
-  // Each mode makes llvmpipe compile shaders of its own.
-  for (const KeySym key : {XK_l, XK_t, XK_b, XK_a, XK_f, XK_m}) {
-    demo.press(key);
+  // Each mode makes llvmpipe compile shaders of its own. A lower-case letter's keysym is its
+  // code.
+  for (const Mode& mode : kModes) {
+    demo.press(static_cast<KeySym>(mode.key));
   }
   afterThreeChanges(demo.x(), demo.window(), framePanel);
   demo.press(XK_q);

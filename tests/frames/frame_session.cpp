@@ -1,5 +1,6 @@
-// A scripted session of the demo, drawn in-process by the program's own callbacks, its frames
-// read back and written to the file named on the command line. Built for Linux and for Windows,
+// A scripted session of the demo, drawn in-process by the program's own callbacks, every mode
+// of kModes among its keys, its frames read back and written to the file named on the command
+// line. Built for Linux and for Windows,
 // the same session writes the same bytes on the same Mesa (tests/e2e_windows/frames_test.cpp).
 // Fewer than 100 frames, so the frame-rate figure, the one thing that follows the clock, stays
 // at its first value. Standard GLUT options such as -geometry come before the file.
@@ -9,6 +10,7 @@
 #include "gfx/gl_test_api.h"
 #include "input/keyboard.h"
 #include "render/frame.h"
+#include "scene/modes.h"
 #include "scene/scene_state.h"
 #include "tests/frames/scripted_window.h"
 
@@ -35,19 +37,29 @@ constexpr Step kSteps[] = {
 };
 // clang-format on
 
+// The session switches every mode of kModes, one with names through each of them, so that the
+// frame comparisons on every platform cover it.
+constexpr bool switchesEveryMode() {
+  for (int row = 0; row < kModeCount; ++row) {
+    int presses = 0;
+    for (const Step& step : kSteps) {
+      presses += step.special == 0 && modeRowOfKey(step.key) == row ? 1 : 0;
+    }
+    if (presses < (kModes[row].names != nullptr ? kModes[row].nameCount - 1 : 1)) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(switchesEveryMode(),
+              "a mode that the session does not switch, or not through each of its names: add "
+              "its key to kSteps, where the frames show it");
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  scripted::openWindow(&argc, argv, "cubedemo frame session");
-  if (argc != 2) {  // what GLUT left of the command line
-    std::fprintf(stderr, "usage: frame_session [GLUT options] FILE\n");
-    return 2;
-  }
-
-  std::FILE* out = std::fopen(argv[1], "wb");
-  if (out == nullptr) {
-    return 3;
-  }
+  std::FILE* out = scripted::openSession(&argc, argv, "cubedemo frame session",
+                                         "frame_session [GLUT options] FILE");
   std::vector<unsigned char> pixels;
   for (const Step& step : kSteps) {
     if (step.key != 0 && step.special != 0) {

@@ -1,11 +1,12 @@
 // The start-up proof of the captured font: a driver or a capture that would make the composed
 // text differ from glutBitmapCharacter's is caught, the overlay then draws its text glyph by
-// glyph, and the proof itself leaves no trace in GL's state or the back buffer. And the font
-// that GLUT draws keeps to the figures that its capture and the overlay rely on.
+// glyph, and the proof itself leaves no trace in GL's state or the back buffer. And every font
+// that GLUT draws keeps to the figures that its capture and the overlay rely on, and is proven.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "gfx/gl_test_api.h"
 #include "render/captured_font.h"
 #include "render/frame.h"
+#include "render/overlay_layout.h"
 #include "render/status_overlay.h"
 #include "scene/scene_state.h"
 #include "tests/gl/gl_test_support.h"
@@ -141,13 +143,18 @@ TEST_F(CapturedFontProof, LeavesGlStateAsItFoundItAndTheBackBufferCleared) {
   EXPECT_EQ(std::count(pixels.begin(), pixels.end(), cleared), static_cast<long>(pixels.size()));
 }
 
-// Every printable glyph as GLUT draws it, each at a pen of its own 28 pixels from the next:
-// its pen moves no farther than the widest advance, and its pixels light no more rows than a
-// line pitch, within the rows and the width of its bitmap. A font that broke these would
+class BitmapFonts : public GlTestWithParam<gfx::BitmapFont> {};
+
+// Every printable glyph as GLUT draws it, each at a pen of its own a cell and 4 pixels from the
+// next: its pen moves no farther than the widest advance, and its pixels light no more rows than
+// a line pitch, within the rows and the width of its bitmap. A font that broke these would
 // overrun its capture cell or the next line, and lose the overlay its fast text.
-TEST_F(CapturedFontProof, GlutsGlyphsKeepToTheFontsFigures) {
-  constexpr gfx::BitmapFont kFont = gfx::kOverlayFont;
-  constexpr int kSpacing = 28, kColumns = 10, kOffset = 14;
+TEST_P(BitmapFonts, GlutsGlyphsKeepToTheFontsFigures) {
+  const gfx::BitmapFont& font = GetParam();
+  const int spacing = font.cell.size + 4, offsetX = font.cell.penX + 2,
+            offsetY = font.cell.penY + 2;
+  constexpr int kColumns = 10;
+  resizeWindow(kColumns * spacing, kColumns * spacing);
   gfx::glMatrixMode(GL_PROJECTION);
   gfx::glLoadIdentity();
   gfx::glOrtho(0.0, scene.windowWidth, 0.0, scene.windowHeight, -1.0, 1.0);
@@ -158,27 +165,27 @@ TEST_F(CapturedFontProof, GlutsGlyphsKeepToTheFontsFigures) {
   std::vector<int> advance;
   for (int c = ' '; c <= '~'; ++c) {
     const int i = c - ' ';
-    const GLfloat penX = i % kColumns * kSpacing + kOffset,
-                  penY = i / kColumns * kSpacing + kOffset;
+    const GLfloat penX = static_cast<GLfloat>(i % kColumns * spacing + offsetX),
+                  penY = static_cast<GLfloat>(i / kColumns * spacing + offsetY);
     gfx::glRasterPos2f(penX, penY);
-    gfx::glutBitmapCharacter(kFont.symbol(), c);
+    gfx::glutBitmapCharacter(font.symbol(), c);
     GLfloat pen[4];
     gfx::glGetFloatv(GL_CURRENT_RASTER_POSITION, pen);
     advance.push_back(static_cast<int>(pen[0] - penX));
-    EXPECT_LE(advance.back(), kFont.widestAdvance)
+    EXPECT_LE(advance.back(), font.widestAdvance)
         << "the advance of '" << static_cast<char>(c) << "'";
   }
   const std::vector<Rgba> pixels = readBackBuffer();
-  int lowest = kSpacing, highest = -kSpacing;  // rows lit, relative to the pens
+  int lowest = spacing, highest = -spacing;  // rows lit, relative to the pens
   std::set<char> overrun;
   for (int y = 0; y < scene.windowHeight; ++y) {
     for (int x = 0; x < scene.windowWidth; ++x) {
       if (pixels[static_cast<size_t>(y) * scene.windowWidth + x].r <= 128)
         continue;
-      const int i = (y / kSpacing) * kColumns + x / kSpacing;
-      const int dx = x % kSpacing - kOffset, dy = y % kSpacing - kOffset;
+      const int i = (y / spacing) * kColumns + x / spacing;
+      const int dx = x % spacing - offsetX, dy = y % spacing - offsetY;
       ASSERT_LT(i, static_cast<int>(advance.size())) << "a pixel lit beyond the glyphs";
-      if (dx < 0 || dx >= kFont.widestAdvance || dy < -kFont.descent || dy >= kFont.ascent) {
+      if (dx < 0 || dx >= font.widestAdvance || dy < -font.descent || dy >= font.ascent) {
         overrun.insert(static_cast<char>(' ' + i));
       }
       lowest = std::min(lowest, dy);
@@ -187,8 +194,30 @@ TEST_F(CapturedFontProof, GlutsGlyphsKeepToTheFontsFigures) {
   }
   EXPECT_EQ(std::string(overrun.begin(), overrun.end()), "")
       << "glyphs that light pixels outside their bitmaps";
-  EXPECT_LE(highest - lowest + 1, kFont.linePitch) << "two lines a pitch apart would meet";
-  EXPECT_EQ(*std::max_element(advance.begin(), advance.end()), kFont.widestAdvance);
+  EXPECT_LE(highest - lowest + 1, font.linePitch) << "two lines a pitch apart would meet";
+  EXPECT_EQ(*std::max_element(advance.begin(), advance.end()), font.widestAdvance);
 }
+
+// Any of GLUT's fonts is captured and proven, in a window that holds its capture area, as the
+// overlay's is at start-up; in one a pixel too narrow for it, none is.
+TEST_P(BitmapFonts, AreCapturedAndProven) {
+  const gfx::BitmapFont& font = GetParam();
+  const int width = font.cell.size * 12, height = font.cell.size * 8;
+  resizeWindow(std::max(width, 300), std::max(height, 300));
+  gfx::glMatrixMode(GL_PROJECTION);
+  gfx::glLoadIdentity();
+  gfx::glOrtho(0.0, scene.windowWidth, 0.0, scene.windowHeight, -1.0, 1.0);
+  gfx::glMatrixMode(GL_MODELVIEW);
+  gfx::glLoadIdentity();
+  EXPECT_TRUE(captureFont(font, scene.windowWidth, scene.windowHeight, kOverlayTextColours,
+                          static_cast<int>(std::size(kOverlayTextColours))));
+  EXPECT_FALSE(captureFont(font, width - 1, scene.windowHeight, kOverlayTextColours,
+                           static_cast<int>(std::size(kOverlayTextColours))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Glut, BitmapFonts, testing::ValuesIn(gfx::kBitmapFonts),
+                         [](const testing::TestParamInfo<gfx::BitmapFont>& instance) {
+                           return std::string(instance.param.name);
+                         });
 
 }  // namespace

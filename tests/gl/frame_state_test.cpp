@@ -1,12 +1,17 @@
-// The GL state that each frame derives from the mode flags, the cube's transform, and the spin
-// after a frame, queried from a real context.
+// The GL state that each frame derives from the modes, each of them alone, none and all, the
+// cube's transform, and the spin after a frame, queried from a real context.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "gfx/gl_test_api.h"
 #include "render/frame.h"
+#include "scene/modes.h"
 #include "scene/scene_state.h"
 #include "tests/gl/gl_test_support.h"
 
@@ -18,69 +23,109 @@ GLint textureParameter(GLenum name) {
   return v;
 }
 
-struct Flags {
-  int texturing, lighting, additiveAlpha, blending, filtering;
-};
-
-void setFlags(const Flags& f) {
-  scene.texturingOn = f.texturing;
-  scene.lightingOn = f.lighting;
-  scene.additiveAlphaOn = f.additiveAlpha;
-  scene.blendingOn = f.blending;
-  scene.filteringOn = f.filtering;
+template <GLenum kCapability>
+GLint enabled() {
+  return gfx::glIsEnabled(kCapability);
+}
+GLint blendDestination() {
+  return queryInteger(GL_BLEND_DST);
+}
+GLint minFilter() {
+  return textureParameter(GL_TEXTURE_MIN_FILTER);
+}
+GLint magFilter() {
+  return textureParameter(GL_TEXTURE_MAG_FILTER);
 }
 
+// What a frame sets for the mode whose key it names: a piece of GL state, read back, and its
+// value while the mode is off and while it is on. A mode whose frame sets nothing has none.
+struct FrameEffect {
+  char key;
+  const char* what;
+  GLint (*read)();
+  GLint off, on;
+};
+// clang-format off
+constexpr FrameEffect kEffects[] = {
+  {'t', "GL_TEXTURE_2D",         enabled<GL_TEXTURE_2D>, GL_FALSE,                  GL_TRUE},
+  {'l', "GL_LIGHTING",           enabled<GL_LIGHTING>,   GL_FALSE,                  GL_TRUE},
+  {'a', "GL_BLEND_DST",          blendDestination,       GL_ONE_MINUS_SRC_ALPHA,    GL_ONE},
+  // Translucent faces must not hide the faces drawn before them.
+  {'b', "GL_DEPTH_TEST",         enabled<GL_DEPTH_TEST>, GL_TRUE,                   GL_FALSE},
+  // The filters apply to the bound texture whether or not texturing is on.
+  {'f', "GL_TEXTURE_MIN_FILTER", minFilter,              GL_NEAREST_MIPMAP_NEAREST, GL_LINEAR_MIPMAP_LINEAR},
+  {'f', "GL_TEXTURE_MAG_FILTER", magFilter,              GL_NEAREST,                GL_LINEAR},
+};
+// clang-format on
+
+// Every mode's value as a case has it: `on` for the modes it switches on, the first value for
+// the others; a mode with names is on at its second.
+void setModes(const std::vector<bool>& on) {
+  for (int row = 0; row < kModeCount; ++row) scene.*kModes[row].member = on[row] ? 1 : 0;
+}
+
+// A case: no mode on, each mode alone, or every mode.
 struct ModeCase {
-  const char* name;
-  Flags flags;
-  bool texture2d, lighting;
-  GLint blendDst;
-  bool depthTest;
-  GLint minFilter, magFilter;
+  std::string name;
+  std::vector<bool> on;  // for each row of kModes
 };
 
 void PrintTo(const ModeCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-// clang-format off
-constexpr ModeCase kModes[] = {
-  // name            tex lit add bld flt   TEX_2D lighting blend destination   depth  min filter                 mag filter
-  {"FirstFrame",    {0,  0,  0,  0,  0},   false, false,   GL_ONE_MINUS_SRC_ALPHA, true,  GL_NEAREST_MIPMAP_NEAREST, GL_NEAREST},
-  {"Texturing",     {1,  0,  0,  0,  0},   true,  false,   GL_ONE_MINUS_SRC_ALPHA, true,  GL_NEAREST_MIPMAP_NEAREST, GL_NEAREST},
-  {"Lighting",      {0,  1,  0,  0,  0},   false, true,    GL_ONE_MINUS_SRC_ALPHA, true,  GL_NEAREST_MIPMAP_NEAREST, GL_NEAREST},
-  {"AdditiveAlpha", {0,  0,  1,  0,  0},   false, false,   GL_ONE,                 true,  GL_NEAREST_MIPMAP_NEAREST, GL_NEAREST},
-  {"Blending",      {0,  0,  0,  1,  0},   false, false,   GL_ONE_MINUS_SRC_ALPHA, false, GL_NEAREST_MIPMAP_NEAREST, GL_NEAREST},
-  // The filters apply to the bound texture whether or not texturing is on.
-  {"Filtering",     {0,  0,  0,  0,  1},   false, false,   GL_ONE_MINUS_SRC_ALPHA, true,  GL_LINEAR_MIPMAP_LINEAR,   GL_LINEAR },
-  {"AllOn",         {1,  1,  1,  1,  1},   true,  true,    GL_ONE,                 false, GL_LINEAR_MIPMAP_LINEAR,   GL_LINEAR },
-};
-// clang-format on
+std::vector<ModeCase> modeCases() {
+  std::vector<ModeCase> cases = {{"FirstFrame", std::vector<bool>(kModeCount, false)}};
+  for (int row = 0; row < kModeCount; ++row) {
+    ModeCase alone{std::string("Only_") + kModes[row].key, std::vector<bool>(kModeCount, false)};
+    alone.on[row] = true;
+    cases.push_back(alone);
+  }
+  cases.push_back({"AllOn", std::vector<bool>(kModeCount, true)});
+  return cases;
+}
+
+// Every mode that a frame sets state for has its effects here, and no effect names a key that is
+// no mode's.
+TEST(FrameEffects, CoverEveryModeThatAFrameSets) {
+  for (const Mode& mode : kModes) {
+    const bool listed = std::any_of(std::begin(kEffects), std::end(kEffects),
+                                    [&](const FrameEffect& e) { return e.key == mode.key; });
+    EXPECT_EQ(listed, mode.eachFrame.what != FrameGl::None)
+        << "the mode on " << mode.key << " (" << mode.name << "): "
+        << (listed ? "its frame sets nothing, yet kEffects lists what it sets"
+                   : "kEffects must list what its frame sets");
+  }
+  for (const FrameEffect& effect : kEffects) {
+    EXPECT_GE(modeRowOfKey(effect.key), 0) << effect.what << " is listed for no mode's key";
+  }
+}
 
 class RenderModes : public GlTestWithParam<ModeCase> {};
 
-// Each frame sets all of it anew: a frame with every flag the other way comes first.
-TEST_P(RenderModes, FollowTheFlags) {
+// Each frame sets all of it anew: a frame with every mode the other way comes first.
+TEST_P(RenderModes, FollowTheModes) {
   const ModeCase& c = GetParam();
-  const Flags& f = c.flags;
-  setFlags({!f.texturing, !f.lighting, !f.additiveAlpha, !f.blending, !f.filtering});
+  std::vector<bool> other;
+  for (const bool on : c.on) other.push_back(!on);
+  setModes(other);
   applyRenderModes();
-  setFlags(f);
+  setModes(c.on);
 
   applyRenderModes();
 
-  EXPECT_EQ(gfx::glIsEnabled(GL_TEXTURE_2D), c.texture2d);
-  EXPECT_EQ(gfx::glIsEnabled(GL_LIGHTING), c.lighting);
+  for (const FrameEffect& effect : kEffects) {
+    const int row = modeRowOfKey(effect.key);
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(effect.read(), c.on[row] ? effect.on : effect.off)
+        << effect.what << " with the mode on " << effect.key << (c.on[row] ? " on" : " off");
+  }
   EXPECT_EQ(queryInteger(GL_BLEND_SRC), GL_SRC_ALPHA);
-  EXPECT_EQ(queryInteger(GL_BLEND_DST), c.blendDst);
-  EXPECT_EQ(gfx::glIsEnabled(GL_DEPTH_TEST), c.depthTest);
-  EXPECT_EQ(textureParameter(GL_TEXTURE_MIN_FILTER), c.minFilter);
-  EXPECT_EQ(textureParameter(GL_TEXTURE_MAG_FILTER), c.magFilter);
   EXPECT_FALSE(gfx::glIsEnabled(GL_BLEND)) << "only the blending key switches GL_BLEND";
 }
 
-INSTANTIATE_TEST_SUITE_P(Flags, RenderModes, testing::ValuesIn(kModes),
-                         [](const auto& instance) { return std::string(instance.param.name); });
+INSTANTIATE_TEST_SUITE_P(Modes, RenderModes, testing::ValuesIn(modeCases()),
+                         [](const auto& instance) { return instance.param.name; });
 
 using Matrix = std::array<double, 16>;  // column-major, as GL keeps it
 

@@ -7,10 +7,12 @@
 #include <cmath>
 #include <initializer_list>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "app/gl_setup.h"
 #include "gfx/gl_test_api.h"
+#include "scene/modes.h"
 #include "scene/scene_state.h"
 #include "tests/gl/gl_test_support.h"
 
@@ -44,18 +46,31 @@ Values floats(GLenum name, size_t count) {
   return values;
 }
 
-// The modes whose frames show the fixed state: the clear colour and depth, the light, the
-// colour material and the shading.
-// clang-format off
-struct Modes { int lightingOn, blendingOn, texturingOn; };
-constexpr Modes kModes[] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 0, 1}, {1, 1, 1}};
-// clang-format on
+// The modes whose frames show the fixed state (the clear colour and depth, the light, the colour
+// material, the shading, and whatever a mode needs set once): none, each alone, and all, a mode
+// with names at its second. For each row of kModes, whether it is on.
+std::vector<std::vector<bool>> modeSets() {
+  std::vector<std::vector<bool>> sets = {std::vector<bool>(kModeCount, false)};
+  for (int row = 0; row < kModeCount; ++row) {
+    sets.emplace_back(kModeCount, false);
+    sets.back()[row] = true;
+  }
+  sets.emplace_back(kModeCount, true);
+  return sets;
+}
 
-std::vector<Rgba> frameIn(const Modes& modes) {
+std::string describe(const std::vector<bool>& on) {
+  std::string modes;
+  for (int row = 0; row < kModeCount; ++row) {
+    if (on[row])
+      modes += std::string(modes.empty() ? "" : ", ") + kModes[row].name;
+  }
+  return modes.empty() ? "no mode" : modes;
+}
+
+std::vector<Rgba> frameIn(const std::vector<bool>& on) {
   SceneState next = scene;
-  next.lightingOn = modes.lightingOn;
-  next.blendingOn = modes.blendingOn;
-  next.texturingOn = modes.texturingOn;
+  for (int row = 0; row < kModeCount; ++row) next.*kModes[row].member = on[row] ? 1 : 0;
   next.angleX = 30.0f;  // three faces in view, lit from different sides
   next.angleY = 45.0f;
   setScene(next);
@@ -71,8 +86,9 @@ using InitGraphics = GlTest;
 // stays the identity, as initGraphics expects when it places the light.
 TEST_F(InitGraphics, SetsTheFixedState) {
   const SceneState start = scene;
+  const std::vector<std::vector<bool>> sets = modeSets();
   std::vector<std::vector<Rgba>> fresh;
-  for (const Modes& modes : kModes) fresh.push_back(frameIn(modes));
+  for (const std::vector<bool>& on : sets) fresh.push_back(frameIn(on));
   // Back to the fixture's start: the capabilities the frames turned on off again.
   setScene(start);
   for (const GLenum capability : {GL_TEXTURE_2D, GL_LIGHTING, GL_DEPTH_TEST}) {
@@ -121,11 +137,9 @@ TEST_F(InitGraphics, SetsTheFixedState) {
   // clang-format on
   for (const Fixed& f : kFixed) EXPECT_EQ(f.found, f.expected) << f.what;
 
-  for (size_t i = 0; i < std::size(kModes); ++i) {
-    SCOPED_TRACE(testing::Message()
-                 << "lighting " << kModes[i].lightingOn << ", blending " << kModes[i].blendingOn
-                 << ", texturing " << kModes[i].texturingOn);
-    EXPECT_TRUE(samePixels(frameIn(kModes[i]), fresh[i]));
+  for (size_t i = 0; i < sets.size(); ++i) {
+    SCOPED_TRACE(describe(sets[i]));
+    EXPECT_TRUE(samePixels(frameIn(sets[i]), fresh[i]));
   }
 }
 

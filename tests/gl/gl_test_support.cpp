@@ -197,10 +197,9 @@ bool isQuitKey(Key key) {
 
 GlState GlState::read() {
   GlState s{};
-  s.texture2d = gfx::glIsEnabled(GL_TEXTURE_2D) == GL_TRUE;
-  s.lighting = gfx::glIsEnabled(GL_LIGHTING) == GL_TRUE;
-  s.depthTest = gfx::glIsEnabled(GL_DEPTH_TEST) == GL_TRUE;
-  s.blend = gfx::glIsEnabled(GL_BLEND) == GL_TRUE;
+  for (int i = 0; i < kModeCapabilities.count; ++i) {
+    s.enabled[i] = gfx::glIsEnabled(kModeCapabilities.names[i]) == GL_TRUE;
+  }
   s.matrixMode = queryInteger(GL_MATRIX_MODE);
   s.projectionDepth = queryInteger(GL_PROJECTION_STACK_DEPTH);
   s.modelviewDepth = queryInteger(GL_MODELVIEW_STACK_DEPTH);
@@ -216,11 +215,32 @@ GlState GlState::read() {
   return s;
 }
 
+namespace {
+
+int capabilityIndex(GLenum capability) {
+  for (int i = 0; i < kModeCapabilities.count; ++i) {
+    if (kModeCapabilities.names[i] == capability)
+      return i;
+  }
+  ADD_FAILURE() << "0x" << std::hex << capability << " is no capability that a mode switches";
+  return 0;
+}
+
+}  // namespace
+
+bool GlState::isEnabled(GLenum capability) const {
+  return enabled[capabilityIndex(capability)];
+}
+
+void GlState::setEnabled(GLenum capability, bool on) {
+  enabled[capabilityIndex(capability)] = on;
+}
+
 bool GlState::operator==(const GlState& o) const {
   const auto fields = [](const GlState& s) {
-    return std::tie(s.texture2d, s.lighting, s.depthTest, s.blend, s.matrixMode, s.projectionDepth,
-                    s.modelviewDepth, s.textureBinding, s.envMode, s.minFilter, s.blendSrc,
-                    s.blendDst, s.unpackAlignment, s.colour, s.projection, s.modelview);
+    return std::tie(s.enabled, s.matrixMode, s.projectionDepth, s.modelviewDepth, s.textureBinding,
+                    s.envMode, s.minFilter, s.blendSrc, s.blendDst, s.unpackAlignment, s.colour,
+                    s.projection, s.modelview);
   };
   return fields(*this) == fields(o);
 }
@@ -231,12 +251,14 @@ void PrintTo(const GlState& s, std::ostream* out) {
     for (const float value : values) *out << " " << value;
     *out << " }";
   };
-  *out << std::hex << "{enabled: texture2d " << s.texture2d << ", lighting " << s.lighting
-       << ", depthTest " << s.depthTest << ", blend " << s.blend << "; matrixMode 0x"
-       << s.matrixMode << ", envMode 0x" << s.envMode << ", minFilter 0x" << s.minFilter
-       << ", blend 0x" << s.blendSrc << " 0x" << s.blendDst << std::dec << "; depths "
-       << s.projectionDepth << " " << s.modelviewDepth << ", texture " << s.textureBinding
-       << ", unpackAlignment " << s.unpackAlignment << ";";
+  *out << std::hex << "{enabled:";
+  for (int i = 0; i < kModeCapabilities.count; ++i) {
+    *out << " 0x" << kModeCapabilities.names[i] << " " << s.enabled[i];
+  }
+  *out << "; matrixMode 0x" << s.matrixMode << ", envMode 0x" << s.envMode << ", minFilter 0x"
+       << s.minFilter << ", blend 0x" << s.blendSrc << " 0x" << s.blendDst << std::dec
+       << "; depths " << s.projectionDepth << " " << s.modelviewDepth << ", texture "
+       << s.textureBinding << ", unpackAlignment " << s.unpackAlignment << ";";
   floats("colour", s.colour);
   floats("projection", s.projection);
   floats("modelview", s.modelview);

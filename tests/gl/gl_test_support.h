@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "render/status_overlay.h"
+#include "scene/modes.h"
 #include "scene/scene_state.h"
 #include "tests/support/key.h"
 
@@ -62,11 +63,40 @@ void pumpEvents();
 // One integer of GL state, such as GL_MATRIX_MODE.
 int queryInteger(unsigned name);
 
+// The capabilities that the modes switch, each frame or at once (kModes): each once, in the
+// table's order.
+struct ModeCapabilities {
+  std::array<GLenum, 2 * kModeCount> names{};
+  int count = 0;
+};
+constexpr ModeCapabilities modeCapabilities() {
+  ModeCapabilities found;
+  const auto add = [&found](GLenum capability) {
+    for (int i = 0; i < found.count; ++i) {
+      if (found.names[i] == capability)
+        return;
+    }
+    found.names[found.count++] = capability;
+  };
+  for (const Mode& mode : kModes) {
+    if (frameCapability(mode) != 0)
+      add(frameCapability(mode));
+    if (mode.atOnce.what == KeyGl::Enable)
+      add(mode.atOnce.capability);
+  }
+  return found;
+}
+inline constexpr ModeCapabilities kModeCapabilities = modeCapabilities();
+
 // The GL state that the frame, the overlay, the keys and the captured font's proof set or put
 // back, read in one go. A test compares two snapshots, or a snapshot with one it has changed to
 // what it expects, with ==; a failure prints every field of both.
 struct GlState {
-  bool texture2d, lighting, depthTest, blend;  // enabled
+  // Whether each of kModeCapabilities is enabled, in its order.
+  std::array<bool, 2 * kModeCount> enabled;
+  bool isEnabled(GLenum capability) const;
+  void setEnabled(GLenum capability, bool on);
+
   int matrixMode, projectionDepth, modelviewDepth;
   int textureBinding, envMode, minFilter, blendSrc, blendDst, unpackAlignment;
   std::array<float, 4> colour;

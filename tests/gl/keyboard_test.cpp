@@ -54,10 +54,10 @@ using Keyboard = GlTest;
 TEST_F(Keyboard, BlendingAndTextureModeChangeGlAtOnce) {
   press('b');
   EXPECT_EQ(scene.blendingOn, 1);
-  EXPECT_TRUE(GlState::read().blend);
+  EXPECT_TRUE(GlState::read().isEnabled(GL_BLEND));
   press('B');
   EXPECT_EQ(scene.blendingOn, 0);
-  EXPECT_FALSE(GlState::read().blend);
+  EXPECT_FALSE(GlState::read().isEnabled(GL_BLEND));
 
   // clang-format off
   struct Step { unsigned char key; int index; GLint mode; };
@@ -75,30 +75,31 @@ TEST_F(Keyboard, BlendingAndTextureModeChangeGlAtOnce) {
   }
 }
 
-// Each flag answers to both cases of its letter, and two presses restore 0. Only blending
-// reaches GL at once; the other flags wait for the next frame to apply them.
-TEST_F(Keyboard, EachFlagTogglesWithEitherCaseAndTwiceRestoresZero) {
-  // clang-format off
-  struct Flag { unsigned char lower, upper; int SceneState::*field; };
-  constexpr Flag kFlags[] = {
-    {'a', 'A', &SceneState::additiveAlphaOn},
-    {'b', 'B', &SceneState::blendingOn},
-    {'f', 'F', &SceneState::filteringOn},
-    {'l', 'L', &SceneState::lightingOn},
-    {'t', 'T', &SceneState::texturingOn},
-  };
-  // clang-format on
-  const GlState glBefore = GlState::read();
-  for (const Flag& flag : kFlags) {
-    const unsigned char orders[2][2] = {{flag.lower, flag.upper}, {flag.upper, flag.lower}};
-    for (const auto& [first, second] : orders) {
-      press(first);
-      EXPECT_EQ(scene.*flag.field, 1) << "after " << first;
-      press(second);
-      EXPECT_EQ(scene.*flag.field, 0) << "after " << first << second;
+// Each mode answers to both cases of its letter: a flag's two presses restore 0, a mode with
+// names comes back to its first after a press for each. Only what a mode's key sets at once
+// (blending, the texture-environment mode) reaches GL before the next frame, and it follows
+// each press.
+TEST_F(Keyboard, EachModeSwitchesWithEitherCaseAndComesBack) {
+  for (const Mode& mode : kModes) {
+    SCOPED_TRACE(testing::Message() << "the " << mode.name << " mode");
+    const unsigned char lower = mode.key, upper = mode.key - 'a' + 'A';
+    const int presses = mode.names != nullptr ? mode.nameCount : 2;
+    for (const unsigned char first : {lower, upper}) {
+      const GlState glBefore = GlState::read();
+      for (int i = 1; i <= presses; ++i) {
+        press(i % 2 == 1 ? first : (first == lower ? upper : lower));
+        EXPECT_EQ(scene.*mode.member, i % presses)
+            << "after " << i << " presses, " << first << " first";
+        GlState expected = glBefore;
+        if (mode.atOnce.what == KeyGl::Enable) {
+          expected.setEnabled(mode.atOnce.capability, i % presses != 0);
+        } else if (mode.atOnce.what == KeyGl::TextureEnvMode) {
+          expected.envMode = envModeValues[i % presses];
+        }
+        EXPECT_EQ(GlState::read(), expected) << "after " << i << " presses, " << first << " first";
+      }
     }
   }
-  EXPECT_EQ(GlState::read(), glBefore);
 }
 
 TEST_F(Keyboard, ReverseNegatesTheSpinsAndDoesNothingWhenStopped) {

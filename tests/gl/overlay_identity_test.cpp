@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "gfx/gl_test_api.h"
+#include "input/keyboard.h"
 #include "render/captured_font.h"
 #include "render/frame.h"
 #include "render/status_overlay.h"
+#include "scene/modes.h"
 #include "scene/scene_state.h"
 #include "tests/gl/gl_test_support.h"
 
@@ -19,34 +21,36 @@ namespace {
 
 struct OverlayState {
   const char* name;
-  int envModeIndex;
+  const char* keys;  // the mode keys pressed, every mode at its first; '*' presses each once
   int framesPerSecond, frameCount;
-  int blendingOn, additiveAlphaOn, texturingOn, lightingOn, filteringOn;
 };
 
 // Blending shows a glyph pixel drawn twice or a colour a shade off; GL_MODULATE makes the
 // longest status line; the extreme figures make the longest frame-rate line the buffer holds.
 // clang-format off
 constexpr OverlayState kStates[] = {
-  //  name           env  fps       count     blend add  tex  light filt
-  {"initial",        0,   0,        0,        0,    0,   0,   0,    0},
-  {"blended",        1,   10000,    99,       1,    0,   0,   0,    0},
-  {"additive",       2,   INT_MAX,  7,        1,    1,   1,   1,    1},
-  {"textured",       3,   INT_MIN,  INT_MIN,  0,    1,   1,   0,    1},
+  //  name         keys      fps       count
+  {"initial",      "",       0,        0},
+  {"blended",      "mb",     10000,    99},
+  {"everyMode",    "*m",     INT_MAX,  7},
+  {"textured",     "mmmatf", INT_MIN,  INT_MIN},
 };
 // clang-format on
 
 void applyState(const OverlayState& state) {
   SceneState next = scene;
-  next.envModeIndex = state.envModeIndex;
+  for (const Mode& mode : kModes) next.*mode.member = 0;
   next.framesPerSecond = state.framesPerSecond;
   next.frameCount = state.frameCount;
-  next.blendingOn = state.blendingOn;
-  next.additiveAlphaOn = state.additiveAlphaOn;
-  next.texturingOn = state.texturingOn;
-  next.lightingOn = state.lightingOn;
-  next.filteringOn = state.filteringOn;
   setScene(next);
+  for (const char* key = state.keys; *key != '\0'; ++key) {
+    if (*key != '*' && modeRowOfKey(*key) < 0)
+      ADD_FAILURE() << state.name << ": " << *key << " is no mode's key";
+    for (int row = 0; row < kModeCount; ++row) {
+      if (*key == '*' || modeRowOfKey(*key) == row)
+        applyCommand(KeyCommand::switchMode(row));
+    }
+  }
 }
 
 struct WindowSize {
@@ -119,7 +123,7 @@ TEST_F(OverlayIdentity, WithoutACaptureTheTextIsDrawnGlyphByGlyph) {
 // What the composed path leaves behind is what glyph-by-glyph drawing leaves, for every piece
 // of state that the cube, the keys or the next frame read.
 TEST_F(OverlayIdentity, LeavesTheStateThatGlyphByGlyphLeaves) {
-  applyState(kStates[2]);
+  applyState(kStates[2]);  // every mode
   const auto after = [](OverlayText how) {
     frameDrawnWith(how);
     return GlState::read();

@@ -7,34 +7,36 @@
 #include <cmath>
 
 #include "gfx/gl_test_api.h"
+#include "scene/modes.h"
 #include "scene/scene_state.h"
 
 inline testing::AssertionResult sceneInvariantsHold() {
-  const struct {
-    const char* name;
-    int value;
-  } flags[] = {
-      {"lightingOn", scene.lightingOn},           {"blendingOn", scene.blendingOn},
-      {"texturingOn", scene.texturingOn},         {"filteringOn", scene.filteringOn},
-      {"additiveAlphaOn", scene.additiveAlphaOn},
-  };
-  for (const auto& flag : flags) {
-    if (flag.value != 0 && flag.value != 1)
-      return testing::AssertionFailure() << flag.name << " is " << flag.value;
+  // Every mode's value: a flag 0 or 1, a mode with names one of them; and the GL state that its
+  // key sets at once follows it.
+  for (const Mode& mode : kModes) {
+    const int value = scene.*mode.member;
+    const int count = mode.names != nullptr ? mode.nameCount : 2;
+    if (value < 0 || value >= count)
+      return testing::AssertionFailure() << "the " << mode.name << " mode is " << value;
+    switch (mode.atOnce.what) {
+      case KeyGl::None:
+        break;
+      case KeyGl::Enable:
+        if ((gfx::glIsEnabled(mode.atOnce.capability) == GL_TRUE) != (value == 1))
+          return testing::AssertionFailure()
+                 << "capability 0x" << std::hex << mode.atOnce.capability << std::dec
+                 << " does not follow " << mode.name << " at " << value;
+        break;
+      case KeyGl::TextureEnvMode: {
+        GLint envMode = 0;
+        gfx::glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &envMode);
+        if (envMode != envModeValues[value])
+          return testing::AssertionFailure() << "GL environment mode 0x" << std::hex << envMode
+                                             << " with envModeIndex " << std::dec << value;
+        break;
+      }
+    }
   }
-
-  if (scene.envModeIndex < 0 || scene.envModeIndex >= kEnvModeCount)
-    return testing::AssertionFailure() << "envModeIndex is " << scene.envModeIndex;
-  GLint envMode = 0;
-  gfx::glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &envMode);
-  if (envMode != envModeValues[scene.envModeIndex])
-    return testing::AssertionFailure() << "GL environment mode 0x" << std::hex << envMode
-                                       << " with envModeIndex " << std::dec << scene.envModeIndex;
-
-  const bool blendEnabled = gfx::glIsEnabled(GL_BLEND) == GL_TRUE;
-  if (blendEnabled != (scene.blendingOn == 1))
-    return testing::AssertionFailure()
-           << "GL_BLEND " << blendEnabled << " with blendingOn " << scene.blendingOn;
 
   if (scene.windowHeight == 0)
     return testing::AssertionFailure() << "windowHeight is 0";

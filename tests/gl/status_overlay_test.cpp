@@ -6,13 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <iterator>
 #include <ostream>
 #include <vector>
 
 #include "gfx/gl_test_api.h"
 #include "input/keyboard.h"
 #include "render/frame.h"
+#include "scene/modes.h"
 #include "scene/scene_state.h"
 #include "tests/gl/gl_test_support.h"
 
@@ -27,11 +27,14 @@ constexpr Rgba kStatusGreen = {153, 255, 153, 255};  // 0.6, 1.0, 0.6
 constexpr Rgba kRateRed     = {230,  51,  51, 255};  // 0.9, 0.2, 0.2
 // clang-format on
 
-// Starting points of the six status lines, the mode line lowest.
-constexpr int kLineY[] = {2, 14, 26, 38, 50, 62};
-constexpr int kLineCount = static_cast<int>(std::size(kLineY));
-// A Helvetica 12 line reaches 3 rows below its starting point and 8 above it, so the boxes of the
-// six lines tile rows 0 to 70 exactly; every status line ends left of kTextRight.
+// Starting points of the status lines, one for each mode, the lowest at 2 and each next one 12
+// pixels above it.
+constexpr int kLineCount = kModeCount;
+constexpr int lineY(int line) {
+  return 2 + 12 * line;
+}
+// A Helvetica 12 line reaches 3 rows below its starting point and 8 above it, so the lines' boxes
+// tile the rows from 0 up exactly; every status line ends left of kTextRight.
 constexpr int kBelowStart = 3;
 constexpr int kAboveStart = 8;
 constexpr int kTextRight = 150;
@@ -70,7 +73,7 @@ int statusLineAt(int x, int y) {
     return -1;
   }
   for (int line = 0; line < kLineCount; ++line) {
-    if (y >= kLineY[line] - kBelowStart && y <= kLineY[line] + kAboveStart) {
+    if (y >= lineY(line) - kBelowStart && y <= lineY(line) + kAboveStart) {
       return line;
     }
   }
@@ -125,7 +128,7 @@ TEST_F(StatusOverlay, PanelFollowsTheTopEdgeAndLinesStayBottomLeft) {
     resizeWindow(size.width, size.height);
     const Frame after = drawAndRead();
     expectOpaqueLayout(after);
-    for (int y = 0; y <= kLineY[kLineCount - 1] + kAboveStart; ++y) {
+    for (int y = 0; y <= lineY(kLineCount - 1) + kAboveStart; ++y) {
       for (int x = 0; x < kTextRight; ++x) {
         ASSERT_EQ(after.at(x, y), before.at(x, y)) << "at " << x << "," << y;
       }
@@ -168,7 +171,7 @@ TEST_F(StatusOverlay, LinesStartingAboveTheTopEdgeAreNotDrawn) {
 }
 
 TEST_F(StatusOverlay, BlendedPanelMixesWithWhatLiesBehind) {
-  applyCommand(KeyCommand::Blending);
+  applyCommand(KeyCommand::switchMode(modeRowOfKey('b')));
   struct Case {
     bool additive;
     double behindWeight;  // blend factor of the destination: 1 - alpha, or one
@@ -193,31 +196,25 @@ TEST_F(StatusOverlay, BlendedPanelMixesWithWhatLiesBehind) {
   }
 }
 
-TEST_F(StatusOverlay, TogglingAFlagChangesOnlyItsOwnLine) {
+// Each mode's line is its row's of kModes, from the lowest up.
+TEST_F(StatusOverlay, SwitchingAModeChangesOnlyItsOwnLine) {
   hideCube();
-  // The fields alone: the blending and mode commands also change GL state that every pixel of the
-  // frame shows.
-  struct Case {
-    int* field;
-    int line;
-  };
-  const Case kCases[] = {
-      {&scene.envModeIndex, 0}, {&scene.additiveAlphaOn, 1}, {&scene.blendingOn, 2},
-      {&scene.lightingOn, 3},   {&scene.texturingOn, 4},     {&scene.filteringOn, 5},
-  };
-  for (const Case& c : kCases) {
-    SCOPED_TRACE(testing::Message() << "line " << c.line);
+  // The scene's values alone: the keys of blending and the texture-environment mode also change
+  // GL state that every pixel of the frame shows.
+  for (int line = 0; line < kModeCount; ++line) {
+    const Mode& mode = kModes[line];
+    SCOPED_TRACE(testing::Message() << "the " << mode.name << " mode's line " << line);
     const Frame before = drawAndRead();
-    *c.field = 1;
+    scene.*mode.member = 1;
     const Frame after = drawAndRead();
-    *c.field = 0;
+    scene.*mode.member = 0;
     int changed = 0;
     for (int y = 0; y < after.height(); ++y) {
       for (int x = 0; x < after.width(); ++x) {
         if (after.at(x, y) == before.at(x, y)) {
           continue;
         }
-        ASSERT_EQ(statusLineAt(x, y), c.line) << "changed at " << x << "," << y;
+        ASSERT_EQ(statusLineAt(x, y), line) << "changed at " << x << "," << y;
         ++changed;
       }
     }
@@ -240,7 +237,10 @@ TEST_F(StatusOverlayState, LeavesWhatTheNextFrameExpects) {
   ASSERT_EQ(expected.envMode, GL_MODULATE);
   ASSERT_EQ(static_cast<GLuint>(expected.textureBinding), scene.textureId);
   expected.modelview = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-  expected.texture2d = expected.lighting = expected.depthTest = false;
+  for (const Mode& mode : kModes) {
+    if (frameCapability(mode) != 0)
+      expected.setEnabled(frameCapability(mode), false);
+  }
 
   for (const bool blending : {false, true}) {
     SCOPED_TRACE(blending ? "blending on" : "blending off");
@@ -251,11 +251,14 @@ TEST_F(StatusOverlayState, LeavesWhatTheNextFrameExpects) {
     gfx::glLoadIdentity();
     gfx::glTranslatef(0.0f, 0.0f, -5.0f);
     gfx::glRotatef(30.0f, 1.0f, 0.0f, 0.0f);
-    for (const GLenum cap : {GL_TEXTURE_2D, GL_LIGHTING, GL_DEPTH_TEST}) gfx::glEnable(cap);
+    for (const Mode& mode : kModes) {
+      if (frameCapability(mode) != 0)
+        gfx::glEnable(frameCapability(mode));
+    }
 
     drawStatusOverlay();
 
-    expected.blend = blending;
+    expected.setEnabled(GL_BLEND, blending);
     GlState left = GlState::read();
     left.colour = expected.colour;  // the last line's colour: every face of the cube sets its own
     EXPECT_EQ(left, expected);

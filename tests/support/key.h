@@ -1,10 +1,12 @@
 // One key as GLUT reports it, the one form every test gives a key in: an ordinary key's
 // character code, or a special key's GLUT_KEY_* code. The unit tests look keys up
-// (commandFor), the gl tests send them (send, tests/gl/gl_test_support.h).
+// (commandFor), the gl tests send them (send, tests/gl/gl_test_support.h). And how GoogleTest
+// prints the command a key carries.
 #pragma once
 
 #include <GL/freeglut.h>
 
+#include <iterator>
 #include <ostream>
 #include <vector>
 
@@ -25,6 +27,26 @@ constexpr Key specialKey(int code) {
 
 inline std::ostream& operator<<(std::ostream& out, const Key& k) {
   return out << (k.kind == Key::Special ? "special key " : "key ") << k.code;
+}
+
+// A command by its action's name, and a mode's switch with the mode's key: "SwitchMode 'b'".
+inline void PrintTo(const KeyCommand& command, std::ostream* out) {
+  // In the actions' order; SwitchMode is the last.
+  constexpr const char* kActions[] = {"None",      "Quit",       "Stop",      "Reverse",
+                                      "SpinYDown", "SpinXDown",  "SpinYUp",   "SpinXUp",
+                                      "MoveAway",  "MoveNearer", "SwitchMode"};
+  static_assert(std::size(kActions) == KeyCommand::SwitchMode + 1, "a name for each action");
+  *out << (command.action < std::size(kActions) ? kActions[command.action] : "(no action)");
+  if (command.action == KeyCommand::SwitchMode) {
+    if (command.mode >= 0 && command.mode < kModeCount) {
+      *out << " '" << kModes[command.mode].key << "'";
+    } else {
+      *out << " of no row (" << command.mode << ")";
+    }
+  }
+}
+inline void PrintTo(KeyCommand::Action action, std::ostream* out) {
+  PrintTo(KeyCommand(action), out);
 }
 
 // The command the bindings give a key.

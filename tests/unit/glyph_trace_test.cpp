@@ -1,5 +1,6 @@
 // The glyph tracer on small hand-made bitmaps: how runs become rectangles, which cover a glyph
-// keeps, where its rectangles lie relative to the pen, and the room the rectangles need.
+// keeps, where its rectangles lie relative to the pen, and the room the rectangles need; and
+// the proof's sample laid out in lines, whatever the glyphs' advances.
 #include "render/glyph_trace.h"
 
 #include <gtest/gtest.h>
@@ -184,4 +185,59 @@ TEST(TraceGlyphs, FailsWhenTheRectanglesDoNotFit) {
   EXPECT_EQ(fits.glyph.lineCount, 8);
   EXPECT_EQ(fits.glyph.quadCount, 0);
   EXPECT_FALSE(traceOne(checkerboard, 0, 0, 7).fits);
+}
+
+namespace {
+
+// Twenty glyphs that advance 5 pixels, the first by `firstAdvance`, with one rectangle each,
+// from 3 rows below the pen to 9 above it.
+struct SampleGlyphs {
+  explicit SampleGlyphs(int firstAdvance) {
+    for (int i = 0; i < kCount; ++i) {
+      glyphs[i] = {i, 0, 1, i == 0 ? firstAdvance : 5};
+      rects[i] = {0, -3, 1, 9};
+    }
+  }
+  static constexpr int kCount = 20;
+  Glyph glyphs[kCount];
+  GlyphRect rects[kCount];
+};
+
+}  // namespace
+
+// A line's pen starts at 2 and stays 12 short of the 40-pixel edge: five glyphs of 5 a line.
+// A first glyph that moves the pen back, by as much as the room on the right or more, still
+// starts the first line, and every glyph is in the sample once, in order.
+TEST(SampleLines, HoldEveryGlyphOnceInOrderWhateverTheFirstAdvance) {
+  for (const int firstAdvance : {5, -11, -12, -1000}) {
+    SCOPED_TRACE(testing::Message() << "first advance " << firstAdvance);
+    const SampleGlyphs font(firstAdvance);
+    SampleLines sample;
+    ASSERT_TRUE(layOutSample(font.glyphs, font.kCount, font.rects, 40, 2, 12, sample));
+    ASSERT_GE(sample.count, 1);
+    int next = 0;
+    for (int line = 0; line < sample.count; ++line) {
+      EXPECT_EQ(sample.first[line], next) << "line " << line;
+      EXPECT_GE(sample.length[line], 1) << "line " << line;
+      next = sample.first[line] + sample.length[line];
+    }
+    EXPECT_EQ(next, font.kCount);
+    EXPECT_EQ(sample.baseline, 3);
+    EXPECT_EQ(sample.lineGap, 12);
+    EXPECT_EQ(sample.height, 12 * sample.count);
+    if (firstAdvance == 5) {
+      EXPECT_EQ(std::vector<int>(sample.length, sample.length + sample.count),
+                (std::vector<int>{5, 5, 5, 5}));
+    }
+  }
+}
+
+// Glyphs too wide to share a line take a line each, and more than the sample's lines fail.
+TEST(SampleLines, FailWhenTheGlyphsNeedMoreLinesThanThereAre) {
+  const SampleGlyphs font(5);
+  SampleLines sample;
+  EXPECT_TRUE(layOutSample(font.glyphs, SampleLines::kMaxLines, font.rects, 10, 2, 12, sample));
+  EXPECT_EQ(sample.count, SampleLines::kMaxLines);
+  EXPECT_FALSE(
+      layOutSample(font.glyphs, SampleLines::kMaxLines + 1, font.rects, 10, 2, 12, sample));
 }

@@ -1,10 +1,13 @@
-// The keys as the README, the manual page and the Windows README.txt tell them, held to the
-// bindings and the modes' table: every key with a command told, no key told that has none,
-// and the manual's overlay lines in the modes' order, each with its mode's key.
+// The keys and the modes as the documents tell them, held to the bindings and the modes' table:
+// the README, the manual page, the Windows and the web README.txt and the web page's buttons
+// tell every key with a command and none without, each mode's entry by the mode's name; the
+// manual's overlay lines come in the modes' order, each with its mode's key and name; and every
+// document that lists the modes in prose lists them all.
 #include <gtest/gtest.h>
 
 #include <GL/freeglut.h>
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <regex>
@@ -38,6 +41,11 @@ std::string trimmed(const std::string& s) {
   return first == std::string::npos ? "" : s.substr(first, last - first + 1);
 }
 
+std::string lowerCase(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
 // A key as the bindings take it, a capital letter as its small one: a letter works in either
 // case. Only ASCII letters fold.
 using FoldedKey = std::pair<int, int>;  // kind, code
@@ -62,10 +70,13 @@ const KeyName kKeyNames[] = {
     {"Down", specialKey(GLUT_KEY_DOWN)},
     {"Page Up", specialKey(GLUT_KEY_PAGE_UP)},
     {"Page Down", specialKey(GLUT_KEY_PAGE_DOWN)},
+    {"PgUp", specialKey(GLUT_KEY_PAGE_UP)},
+    {"PgDn", specialKey(GLUT_KEY_PAGE_DOWN)},
 };
 
-// The keys a document's entry names ("Q, q or Escape", "Page Up / Page Down"), added to `keys`.
-void addKeys(const std::string& names, const std::string& where, std::set<FoldedKey>& keys) {
+// The keys a document's entry names ("Q, q or Escape", "Page Up / Page Down").
+std::set<FoldedKey> keysNamed(const std::string& names, const std::string& where) {
+  std::set<FoldedKey> keys;
   const std::string separated =
       std::regex_replace(names, std::regex(R"(\s+or\s+|\s*/\s*|\s*,\s*)"), ",");
   std::stringstream list(separated);
@@ -86,7 +97,14 @@ void addKeys(const std::string& names, const std::string& where, std::set<Folded
     }
     EXPECT_TRUE(known) << where << " names a key \"" << name << "\" that this test does not know";
   }
+  return keys;
 }
+
+// One entry of a document's keys: the keys it names, and what it says they do.
+struct KeyEntry {
+  std::set<FoldedKey> keys;
+  std::string says;
+};
 
 // Every key with a command, as the documents would name it.
 std::set<FoldedKey> boundKeys() {
@@ -108,8 +126,21 @@ std::string describe(const std::set<FoldedKey>& keys) {
   return out.str();
 }
 
-void expectTheBoundKeys(const std::set<FoldedKey>& told, const char* document) {
-  std::set<FoldedKey> untold, unbound;
+// The entries tell every key with a command and none without, and an entry of a mode's key
+// says the mode's name.
+void expectTheBoundKeys(const std::vector<KeyEntry>& entries, const char* document) {
+  std::set<FoldedKey> told, untold, unbound;
+  for (const KeyEntry& entry : entries) {
+    told.insert(entry.keys.begin(), entry.keys.end());
+    for (const auto& [kind, code] : entry.keys) {
+      const int row = kind == Key::Ordinary ? modeRowOfKey(code) : -1;
+      if (row >= 0) {
+        EXPECT_TRUE(lowerCase(entry.says).find(kModes[row].name) != std::string::npos)
+            << document << " tells of " << kModes[row].key << " as \"" << entry.says
+            << "\", not by its mode's name, " << kModes[row].name;
+      }
+    }
+  }
   for (const FoldedKey& k : boundKeys()) {
     if (told.count(k) == 0)
       untold.insert(k);
@@ -152,11 +183,92 @@ std::string macroText(const std::string& line) {
   return text;
 }
 
+// A plain-text README.txt's Keys section: after its underline, a line a key, its names first
+// and two spaces or more before what it does.
+std::vector<KeyEntry> plainTextKeys(const char* document) {
+  const std::vector<std::string> text = linesOf(document);
+  std::vector<KeyEntry> entries;
+  bool inKeys = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i].rfind("Keys", 0) == 0 && i + 1 < text.size() && text[i + 1].rfind("---", 0) == 0) {
+      inKeys = true;
+      ++i;
+    } else if (inKeys && trimmed(text[i]).empty()) {
+      break;
+    } else if (inKeys) {
+      const std::string entry = trimmed(text[i]);
+      const size_t gap = entry.find("  ");
+      entries.push_back({keysNamed(entry.substr(0, gap), document),
+                         gap == std::string::npos ? "" : trimmed(entry.substr(gap))});
+    }
+  }
+  EXPECT_FALSE(entries.empty()) << document << " has no Keys section";
+  return entries;
+}
+
+// A document's text in one line, every run of white space one space.
+std::string oneLine(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + " ";
+  return std::regex_replace(text, std::regex(R"(\s+)"), " ");
+}
+
+// The modes that the longest list of them in `text` names, as rows of kModes, in its order. A
+// list is items parted by commas or a last "and", each a mode's name, maybe after "the", then
+// words of its own: "lighting by one positional light, blending, ... and the
+// texture-environment mode".
+std::vector<int> longestModeList(const std::string& text) {
+  const auto modeAt = [&](size_t at) {
+    int found = -1;
+    for (int row = 0; row < kModeCount; ++row) {
+      const std::string name = kModes[row].name;
+      if (text.compare(at, name.size(), name) == 0 &&
+          (found < 0 || name.size() > std::string(kModes[found].name).size()))
+        found = row;
+    }
+    return found;
+  };
+  std::vector<int> longest;
+  for (size_t start = 0; start < text.size(); ++start) {
+    if (start > 0 && std::isalnum(static_cast<unsigned char>(text[start - 1])))
+      continue;
+    std::vector<int> list;
+    size_t at = start;
+    for (bool last = false;;) {
+      if (text.compare(at, 4, "the ") == 0)
+        at += 4;
+      const int row = modeAt(at);
+      if (row < 0)
+        break;
+      list.push_back(row);
+      if (last)
+        break;
+      const size_t comma = text.find(", ", at), conjunction = text.find(" and ", at),
+                   stop = text.find_first_of(".;:()", at);
+      if (comma < conjunction && comma < stop) {
+        at = comma + 2;
+        if (text.compare(at, 4, "and ") == 0) {
+          at += 4;
+          last = true;
+        }
+      } else if (conjunction < stop) {
+        at = conjunction + 5;
+        last = true;
+      } else {
+        break;
+      }
+    }
+    if (list.size() > longest.size())
+      longest = list;
+  }
+  return longest;
+}
+
 }  // namespace
 
 // The README's key table: the markdown table whose first column is headed Key.
 TEST(KeyDocs, TheReadmeTellsEveryBoundKey) {
-  std::set<FoldedKey> told;
+  std::vector<KeyEntry> entries;
   bool inTable = false;
   for (const std::string& line : linesOf("README.md")) {
     const std::string row = trimmed(line);
@@ -172,63 +284,134 @@ TEST(KeyDocs, TheReadmeTellsEveryBoundKey) {
     if (cells[0] == "Key") {
       inTable = true;
     } else if (inTable) {
-      addKeys(cells[0], "README.md", told);
+      entries.push_back({keysNamed(cells[0], "README.md"), cells.size() > 1 ? cells[1] : ""});
     }
   }
-  ASSERT_FALSE(told.empty()) << "README.md has no table headed Key";
-  expectTheBoundKeys(told, "README.md");
+  ASSERT_FALSE(entries.empty()) << "README.md has no table headed Key";
+  expectTheBoundKeys(entries, "README.md");
 }
 
-// Each entry of KEYS is a .TP whose next line names its keys.
+// Each entry of KEYS is a .TP whose next line names its keys, and the lines up to the next .TP
+// say what they do.
 TEST(KeyDocs, TheManualPageTellsEveryBoundKey) {
   const std::vector<std::string> keys = manSection(linesOf("packaging/cubedemo.1"), "KEYS");
-  std::set<FoldedKey> told;
+  std::vector<KeyEntry> entries;
   for (size_t i = 0; i + 1 < keys.size(); ++i) {
-    if (keys[i] == ".TP")
-      addKeys(macroText(keys[i + 1]), "cubedemo.1", told);
+    if (keys[i] != ".TP")
+      continue;
+    KeyEntry entry{keysNamed(macroText(keys[i + 1]), "cubedemo.1"), ""};
+    for (size_t j = i + 2; j < keys.size() && keys[j] != ".TP"; ++j) entry.says += keys[j] + " ";
+    entries.push_back(entry);
   }
-  expectTheBoundKeys(told, "cubedemo.1");
+  expectTheBoundKeys(entries, "cubedemo.1");
 }
 
-// OVERLAY tells the status lines from the bottom up, each a .TP with the line's label, and its
-// key in parentheses below it.
+// OVERLAY tells the status lines from the bottom up, each a .TP with the line's label, the
+// mode's name below it (maybe after "the"), and its key in parentheses below that.
 TEST(KeyDocs, TheManualPageTellsTheOverlayLinesInTheModesOrder) {
   const std::vector<std::string> overlay = manSection(linesOf("packaging/cubedemo.1"), "OVERLAY");
   std::vector<std::string> told, expected;
   const std::regex label(R"x(^\.BI "([^"]*)")x"), modeKey(R"(^\.RB \( (\S+) \))");
   std::smatch match;
-  for (const std::string& line : overlay) {
-    if (std::regex_search(line, match, label)) {
-      told.push_back(match[1].str());
-    } else if (std::regex_search(line, match, modeKey) && !told.empty()) {
+  for (size_t i = 0; i < overlay.size(); ++i) {
+    if (std::regex_search(overlay[i], match, label)) {
+      std::string name = i + 1 < overlay.size() ? overlay[i + 1] : "";
+      if (name.rfind("the ", 0) == 0)
+        name.erase(0, 4);
+      told.push_back(match[1].str() + name + " ");
+    } else if (std::regex_search(overlay[i], match, modeKey) && !told.empty()) {
       told.back() += match[1].str();
     }
   }
   for (const Mode& mode : kModes) {
     const std::string format = mode.line;
-    expected.push_back(format.substr(0, format.find('%')) +
+    expected.push_back(format.substr(0, format.find('%')) + mode.name + " " +
                        static_cast<char>(std::toupper(static_cast<unsigned char>(mode.key))));
   }
-  EXPECT_EQ(told, expected) << "each as the line's label and then its key";
+  EXPECT_EQ(told, expected) << "each as the line's label, the mode's name and then its key";
 }
 
-// The Windows README.txt's Keys section: after its underline, a line a key, its names first
-// and two spaces or more before what it does.
-TEST(KeyDocs, TheWindowsReadmeTellsEveryBoundKey) {
-  const std::vector<std::string> text = linesOf("packaging/windows/README.txt");
-  std::set<FoldedKey> told;
-  bool inKeys = false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i].rfind("Keys", 0) == 0 && i + 1 < text.size() && text[i + 1].rfind("---", 0) == 0) {
-      inKeys = true;
-      ++i;
-    } else if (inKeys && trimmed(text[i]).empty()) {
-      break;
-    } else if (inKeys) {
-      const std::string entry = trimmed(text[i]);
-      addKeys(entry.substr(0, entry.find("  ")), "README.txt", told);
-    }
+TEST(KeyDocs, TheWindowsAndWebReadmesTellEveryBoundKey) {
+  for (const char* document : {"packaging/windows/README.txt", "web/README.txt"}) {
+    expectTheBoundKeys(plainTextKeys(document), document);
   }
-  ASSERT_FALSE(told.empty()) << "README.txt has no Keys section";
-  expectTheBoundKeys(told, "README.txt");
+}
+
+// The page's buttons, in its #keys group: each sends one command, from freeglut's codes of every
+// key that carries it (special keys in data-special, characters in data-codes), so that the page
+// keeps those keys from the browser; together they have every key with a command, in either
+// case. Each is named by a key it sends, and a mode's by the mode's name.
+TEST(KeyDocs, TheWebPageHasAButtonForEveryCommand) {
+  const std::string page = oneLine(linesOf("web/index.html"));
+  const size_t group = page.find("id=\"keys\"");
+  ASSERT_NE(group, std::string::npos) << "web/index.html has no #keys group";
+  const std::string buttons = page.substr(group, page.find("</div>", group) - group);
+  const std::regex button(R"(<button\b([^>]*)>)"), codes(R"(data-(special|codes)="([^"]*)\")"),
+      label(R"x(aria-label="([^":]*): ([^"]*)")x");
+  std::vector<KeyEntry> entries;
+  std::set<std::pair<int, int>> sent;  // kind, code, the cases apart
+  for (auto it = std::sregex_iterator(buttons.begin(), buttons.end(), button);
+       it != std::sregex_iterator(); ++it) {
+    const std::string attributes = (*it)[1].str();
+    std::smatch found, named;
+    ASSERT_TRUE(std::regex_search(attributes, found, codes)) << "a button without codes";
+    ASSERT_TRUE(std::regex_search(attributes, named, label)) << "a button without a name";
+    const Key::Kind kind = found[1].str() == "special" ? Key::Special : Key::Ordinary;
+    std::set<FoldedKey> keys;
+    std::set<std::pair<int, int>> commands;
+    std::stringstream list(found[2].str());
+    for (int code; list >> code;) {
+      const Key k{kind, code};
+      const KeyCommand command = commandFor(k);
+      keys.insert(folded(k));
+      sent.insert({kind, code});
+      commands.insert({command.action, command.mode});
+    }
+    const std::string name = named[1].str();
+    EXPECT_EQ(commands.size(), 1U) << "the button " << name << " sends keys of more commands";
+    const std::set<FoldedKey> namedKeys = keysNamed(name, "web/index.html");
+    EXPECT_TRUE(std::includes(keys.begin(), keys.end(), namedKeys.begin(), namedKeys.end()))
+        << "the button " << name << " does not send the key it is named by";
+    entries.push_back({keys, named[2].str()});
+  }
+  expectTheBoundKeys(entries, "web/index.html");
+  std::set<FoldedKey> unsent;
+  for (const Key k : everyKey()) {
+    if (commandFor(k) != KeyCommand::None && sent.count({k.kind, k.code}) == 0)
+      unsent.insert({k.kind, k.code});
+  }
+  EXPECT_TRUE(unsent.empty()) << "no button has the codes of:" << describe(unsent);
+}
+
+// Where a document lists the modes in prose, its list has every mode once and no other.
+TEST(KeyDocs, EveryProseListOfTheModesHasThemAll) {
+  struct Document {
+    const char* path;
+    std::regex markup;  // what to leave out of its text
+  };
+  const Document kDocuments[] = {
+      {"README.md", std::regex("$^")},
+      {"debian/control", std::regex("$^")},
+      {"packaging/org.example.cubedemo.metainfo.xml", std::regex("<[^>]*>")},
+      {"packaging/cubedemo.1", std::regex(R"((^|\s)\.\S*)")},
+      {"packaging/windows/README.txt", std::regex("$^")},
+      {"web/README.txt", std::regex("$^")},
+  };
+  for (const Document& document : kDocuments) {
+    const std::string text =
+        std::regex_replace(oneLine(linesOf(document.path)), document.markup, " ");
+    const std::vector<int> listed = longestModeList(oneLine({text}));
+    std::string said, lacked, twice;
+    for (const int row : listed) said += std::string(" \"") + kModes[row].name + "\"";
+    for (int row = 0; row < kModeCount; ++row) {
+      const auto times = std::count(listed.begin(), listed.end(), row);
+      if (times == 0)
+        lacked += std::string(" \"") + kModes[row].name + "\"";
+      if (times > 1)
+        twice += std::string(" \"") + kModes[row].name + "\"";
+    }
+    EXPECT_TRUE(lacked.empty() && twice.empty())
+        << document.path << " lists the modes as" << said << (lacked.empty() ? "" : "; it lacks")
+        << lacked << (twice.empty() ? "" : "; it repeats") << twice;
+  }
 }

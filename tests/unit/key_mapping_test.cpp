@@ -1,11 +1,14 @@
 // Which keys carry which command, for ordinary and special keys, without GL: the keys as users
-// are told of them, and every other code GLUT can report, or any int, carrying none.
+// are told of them, each mode's letter among them, and every other code GLUT can report, or any
+// int, carrying none.
 #include <gtest/gtest.h>
 
 #include <GL/freeglut.h>
 
 #include <cctype>
 #include <climits>
+#include <iterator>
+#include <vector>
 
 #include "input/key_bindings.h"
 #include "tests/support/key.h"
@@ -17,7 +20,8 @@ struct Binding {
   KeyCommand command;
 };
 
-// The README's key table: a letter works in either case, so each is listed once.
+// The README's key table, but for the modes' keys, which are their rows' (kModes): a letter
+// works in either case, so each is listed once.
 // clang-format off
 constexpr Binding kDocumented[] = {
   {key(27),                        KeyCommand::Quit},          // Escape
@@ -25,12 +29,6 @@ constexpr Binding kDocumented[] = {
   {key(' '),                       KeyCommand::Stop},
   {key('s'),                       KeyCommand::Stop},
   {key('r'),                       KeyCommand::Reverse},
-  {key('l'),                       KeyCommand::Lighting},
-  {key('b'),                       KeyCommand::Blending},
-  {key('a'),                       KeyCommand::AdditiveAlpha},
-  {key('t'),                       KeyCommand::Texturing},
-  {key('f'),                       KeyCommand::Filtering},
-  {key('m'),                       KeyCommand::TextureMode},
   {specialKey(GLUT_KEY_LEFT),      KeyCommand::SpinYDown},
   {specialKey(GLUT_KEY_RIGHT),     KeyCommand::SpinYUp},
   {specialKey(GLUT_KEY_UP),        KeyCommand::SpinXDown},
@@ -40,13 +38,22 @@ constexpr Binding kDocumented[] = {
 };
 // clang-format on
 
-// What the table gives a key, a capital letter the command of its small one; None for a key
-// it does not list. Only ASCII letters fold: 'Q' + 128 and 'q' + 128 are other codes.
+// Every key the README tells of: the table's, then each mode's letter.
+std::vector<Binding> documentedKeys() {
+  std::vector<Binding> keys(std::begin(kDocumented), std::end(kDocumented));
+  for (int row = 0; row < kModeCount; ++row) {
+    keys.push_back({key(static_cast<unsigned char>(kModes[row].key)), KeyCommand::switchMode(row)});
+  }
+  return keys;
+}
+
+// What the README gives a key, a capital letter the command of its small one; None for a key
+// it does not tell of. Only ASCII letters fold: 'Q' + 128 and 'q' + 128 are other codes.
 KeyCommand documented(Key k) {
   if (k.kind == Key::Ordinary && k.code >= 'A' && k.code <= 'Z') {
     k.code = std::tolower(k.code);
   }
-  for (const Binding& b : kDocumented) {
+  for (const Binding& b : documentedKeys()) {
     if (b.key == k)
       return b.command;
   }
@@ -56,7 +63,7 @@ KeyCommand documented(Key k) {
 }  // namespace
 
 TEST(KeyMapping, DocumentedKeysCarryTheirCommandsInEitherCase) {
-  for (const Binding& b : kDocumented) {
+  for (const Binding& b : documentedKeys()) {
     EXPECT_EQ(commandFor(b.key), b.command) << b.key;
     if (b.key.kind == Key::Ordinary && std::islower(b.key.code)) {
       const Key upper = key(static_cast<unsigned char>(std::toupper(b.key.code)));

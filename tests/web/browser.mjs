@@ -1,8 +1,9 @@
-// What the browser tests and the web benchmark share: the web build served on 127.0.0.1,
-// Debian's chromium on one of its WebGL back-ends or Debian's Firefox, driven by puppeteer-core,
-// every page error and console error collected, and the frame session's frames, the browser's
-// and Linux's. CUBEDEMO_PUPPETEER names puppeteer-core's folder, CUBEDEMO_WEB_BUILD the web
-// build's and CUBEDEMO_LINUX_BUILD the Linux one's (frame_session and private_display).
+// What the browser tests and the web benchmark share: the web build's site and its scripted
+// sessions served on 127.0.0.1, Debian's chromium on one of its WebGL back-ends or Debian's
+// Firefox, driven by puppeteer-core, every page error and console error collected, a scripted
+// session's frames, the browser's and Linux's, and axe-core's audit of a page.
+// CUBEDEMO_PUPPETEER names puppeteer-core's folder, CUBEDEMO_AXE axe-core's, CUBEDEMO_WEB_BUILD
+// the web build's and CUBEDEMO_LINUX_BUILD the Linux one's (the sessions and private_display).
 // Firefox has WebGL only headed: it runs on the display in DISPLAY, which scripts/web_test.sh
 // makes a private one (build/tools/private_display).
 import assert from 'node:assert/strict';
@@ -18,22 +19,16 @@ const { default: puppeteer } = await import(
   join(process.env.CUBEDEMO_PUPPETEER, 'lib/esm/puppeteer/puppeteer-core.js'));
 
 export const kWebBuild = process.env.CUBEDEMO_WEB_BUILD ?? 'build-web';
+// The files of the zip (platform/web/CMakeLists.txt), and the scripted sessions' page and
+// programs.
+export const kSite = join(kWebBuild, 'site');
+const kSessions = join(kWebBuild, 'sessions');
 export const kLinuxBuild = process.env.CUBEDEMO_LINUX_BUILD ?? 'build';
 
-// The window's title and the banner, read from the program's own sources (app/title.h,
-// app/banner.h): the strings and names that a definition there is made of, each string read as
-// JSON, which takes the same escapes as C.
-const kLiteral = String.raw`"(?:[^"\\]|\\.)*"`;
-function appDefinition(file, name) {
-  const text = readFileSync(new URL(`../../app/${file}`, import.meta.url), 'utf8');
-  const found = text.match(new RegExp(String.raw`\b${name}\[\] = ((?:${kLiteral}|[^;"])*);`));
-  if (!found) throw new Error(`no definition of ${name} in app/${file}`);
-  return [...found[1].matchAll(new RegExp(String.raw`${kLiteral}|\w+`, 'g'))].map(([item]) =>
-    (item.startsWith('"') ? JSON.parse(item) : item));
-}
-export const kTitle = appDefinition('title.h', 'kTitle')[0];
-export const kBanner = appDefinition('banner.h', 'kBannerParts')
-  .map((part) => (part === 'kTitle' ? kTitle : part)).join('');
+// The banner as the demo must write it, the tests' own copy (tests/support/banner.txt), and the
+// window's title, its second line.
+export const kBanner = readFileSync(new URL('../support/banner.txt', import.meta.url), 'utf8');
+export const kTitle = kBanner.split('\n')[1];
 
 // WebGL on Mesa's llvmpipe through ANGLE's desktop GL back-end, or on SwiftShader. llvmpipe is
 // on chromium's list of GPUs it will not use unless told to.
@@ -42,7 +37,12 @@ export const kBackEnds = {
   swiftshader: ['--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
 };
 
-function launch(backEnd, args, prefs) {
+// Each browser runs with a home of its own, beside the profile that puppeteer makes: Firefox
+// does not start where HOME cannot be written, as on a cold machine, and neither reads the
+// user's own settings.
+function launch(backEnd, args, prefs, home) {
+  const { XDG_CONFIG_HOME, XDG_CACHE_HOME, XDG_DATA_HOME, ...env } = process.env;
+  env.HOME = home;
   if (backEnd === 'firefox') {
     if (!process.env.DISPLAY) {
       throw new Error('Firefox draws WebGL only on a display: run under build/tools/private_display');
@@ -52,6 +52,7 @@ function launch(backEnd, args, prefs) {
       executablePath: process.env.CUBEDEMO_FIREFOX ?? '/usr/bin/firefox-esr',
       headless: false,
       extraPrefsFirefox: prefs,
+      env,
     });
   }
   // As root, chromium runs only without its sandbox; the page is this build's own.
@@ -60,18 +61,23 @@ function launch(backEnd, args, prefs) {
     executablePath: process.env.CUBEDEMO_CHROMIUM ?? '/usr/bin/chromium',
     headless: true,
     args: [...sandbox, ...kBackEnds[backEnd], ...args],
+    env,
   });
 }
 
-// A browser and a server for one back-end of chromium's, or 'firefox', with chromium's extra
-// arguments or Firefox's preferences; problems() lists every page error, console error and
-// failed or refused request of every page it opened but the quiet ones.
+// A browser and the servers of the site and the sessions for one back-end of chromium's,
+// or 'firefox', with chromium's extra arguments or Firefox's preferences; problems() lists every
+// page error, console error and failed or refused request of every page it opened but the quiet
+// ones.
 export async function openBrowser(backEnd, { args = [], prefs = {} } = {}) {
-  const { server, url } = await serve(kWebBuild);
-  const browser = await launch(backEnd, args, prefs);
+  const site = await serve(kSite);
+  const sessions = await serve(kSessions);
+  const home = mkdtempSync(join(tmpdir(), 'cubedemo-browser-'));
+  const browser = await launch(backEnd, args, prefs, home);
   const seen = [];
   return {
-    url,
+    url: site.url,
+    sessionsUrl: sessions.url,
     backEnd,
     async newPage({ quiet = false } = {}) {
       const page = await browser.newPage();
@@ -81,15 +87,20 @@ export async function openBrowser(backEnd, { args = [], prefs = {} } = {}) {
         if (m.type() === 'error' || m.type() === 'warn') seen.push(`console ${m.type()}: ${m.text()}`);
       });
       page.on('requestfailed', (r) => seen.push(`request failed: ${r.url()}`));
+      // Firefox asks for /favicon.ico by itself when it shows a page from its back/forward
+      // cache, whatever icon the page names; the site has none.
       page.on('response', (r) => {
-        if (r.status() >= 400) seen.push(`HTTP ${r.status()}: ${r.url()}`);
+        const asked = r.status() === 404 && new URL(r.url()).pathname === '/favicon.ico';
+        if (r.status() >= 400 && !asked) seen.push(`HTTP ${r.status()}: ${r.url()}`);
       });
       return page;
     },
     problems: () => seen,
     async close() {
       await browser.close();
-      server.close();
+      site.server.close();
+      sessions.server.close();
+      rmSync(home, { recursive: true, force: true });
     },
   };
 }
@@ -107,11 +118,12 @@ export function suiteBrowser(backEnd, options) {
   return browser;
 }
 
-// The scripted session in the browser: its exit status and its frames, as one buffer.
-export async function browserFrames(browser, geometry) {
+// A scripted session in the browser, tests/frames/frame_session.cpp or another of that folder:
+// its exit status and its frames, as one buffer.
+export async function browserFrames(browser, geometry, session = 'frame_session') {
   const page = await browser.newPage();
-  const query = geometry ? `?arg=-geometry&arg=${geometry}` : '';
-  await page.goto(`${browser.url}frames.html${query}`);
+  const query = `?session=${session}${geometry ? `&arg=-geometry&arg=${geometry}` : ''}`;
+  await page.goto(`${browser.sessionsUrl}frames.html${query}`);
   await page.waitForFunction(() => document.body.dataset.exitStatus !== undefined,
                              { timeout: 120000 });
   const status = await page.evaluate(() => Number(document.body.dataset.exitStatus));
@@ -133,13 +145,13 @@ export async function browserFrames(browser, geometry) {
   return { status, frames: Buffer.concat(chunks) };
 }
 
-// The same session built for Linux, on llvmpipe on a private display.
-export function linuxFrames(geometry) {
+// The same session built for Linux, on llvmpipe on a private display; it must end with 0.
+export function linuxFrames(geometry, session = 'frame_session') {
   const folder = mkdtempSync(join(tmpdir(), 'cubedemo-web-'));
   const file = join(folder, 'frames.rgba');
   try {
     execFileSync(join(kLinuxBuild, 'tools/private_display'),
-                 [join(kLinuxBuild, 'tests/frame_session'),
+                 [join(kLinuxBuild, 'tests', session),
                   ...(geometry ? ['-geometry', geometry] : []), file],
                  { env: { ...process.env, GALLIUM_DRIVER: 'llvmpipe' }, stdio: 'ignore',
                    timeout: 120000 });
@@ -182,4 +194,14 @@ export async function waitForFrames(page, count) {
   await page.waitForFunction(
     (n) => window.Module?.webglutPress !== undefined && Module._webglutSwapCount() >= n,
     { timeout: 60000 }, count);
+}
+
+// axe-core's audit of the page as it is now: each rule that it finds broken, with its impact
+// and the elements that break it.
+export async function auditFindings(page) {
+  if (!(await page.evaluate(() => typeof window.axe === 'object'))) {
+    await page.addScriptTag({ path: join(process.env.CUBEDEMO_AXE, 'axe.min.js') });
+  }
+  return page.evaluate(async () => (await window.axe.run(document)).violations.map((v) =>
+    `${v.id} (${v.impact}): ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`));
 }

@@ -50,6 +50,25 @@ for (const backEnd of ['llvmpipe', 'swiftshader', 'firefox']) {
   });
 }
 
+// Every GLUT bitmap font, drawn glyph by glyph as freeglut on Linux draws it, from freeglut's
+// own font data, and captured and proven as the overlay's font is at start-up: the session ends
+// with the number of fonts whose proof failed.
+for (const backEnd of ['llvmpipe', 'firefox']) {
+  describe(`fonts on ${backEnd}`, () => {
+    const browser = suiteBrowser(backEnd);
+
+    test('every GLUT bitmap font as Linux draws it, and proven', async () => {
+      const linux = linuxFrames('400x300', 'font_session');
+      const web = await browserFrames(browser, '400x300', 'font_session');
+      assert.equal(web.status, 0, 'the fonts whose proof failed');
+      assert.equal(web.frames.length, linux.length);
+      assert.equal(linux.length, 7 * 400 * 300 * 4);
+      const differences = frameDifferences(linux, web.frames, 400 * 300 * 4, 0);
+      assert.deepEqual(differences.map((d) => d.max), differences.map(() => 0));
+    });
+  });
+}
+
 describe('the page', () => {
   const browser = suiteBrowser('llvmpipe');
 

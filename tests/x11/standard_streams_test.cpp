@@ -33,7 +33,7 @@ std::string closeAndGuard(const std::vector<int>& closed) {
   openClosedStandardStreams();
 
   std::string wrong;
-  constexpr int kModes[] = {O_RDONLY, O_WRONLY, O_WRONLY};
+  constexpr int kAccessModes[] = {O_RDONLY, O_WRONLY, O_WRONLY};
   for (int fd = 0; fd < 3; ++fd) {
     const bool wasClosed = std::find(closed.begin(), closed.end(), fd) != closed.end();
     const int flags = fcntl(fd, F_GETFL);
@@ -41,7 +41,7 @@ std::string closeAndGuard(const std::vector<int>& closed) {
       wrong += std::to_string(fd) + " is closed\n";
     } else if (wasClosed && !sameFile(after, devNull)) {
       wrong += std::to_string(fd) + " is not /dev/null\n";
-    } else if (wasClosed && (flags & O_ACCMODE) != kModes[fd]) {
+    } else if (wasClosed && (flags & O_ACCMODE) != kAccessModes[fd]) {
       wrong += std::to_string(fd) + " is open in the wrong direction\n";
     } else if (wasClosed && fcntl(fd, F_GETFD) != 0) {
       wrong += std::to_string(fd) + " would close on exec\n";
