@@ -17,18 +17,28 @@ as_root() {
   fi
 }
 
-# The packages installed without their recommendations: kwin-x11's would bring some 2 GB of KDE
-# Plasma to a fresh system, and the window manager runs without them.
+# The packages installed without their recommendations wherever they are named: kwin-x11's would
+# bring some 2 GB of KDE Plasma to a fresh system, and the window manager runs without them.
 WITHOUT_RECOMMENDS=(kwin-x11)
 
 # Installs whichever of the named packages are missing; asks for root only when it must, and
-# without root or sudo names the commands that install them and fails.
+# without root or sudo names the commands that install them and fails. A first argument
+# --no-install-recommends leaves out what they recommend; WITHOUT_RECOMMENDS go so always.
 ensure_packages() {
-  local missing=() lean=() package
+  local missing=() lean=() package options=()
+  if [ "${1:-}" = --no-install-recommends ]; then
+    options=("$1")
+    shift
+  fi
+  # A package of other architectures too (a cross-build's) is listed once for each: the one
+  # for this machine's, or for all, counts.
+  local native
+  native=$(dpkg --print-architecture 2>/dev/null) || native='[^ ]+'
   for package in "$@"; do
     [[ " ${missing[*]} ${lean[*]} " == *" $package "* ]] && continue
-    dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null | grep -qx installed && continue
-    if [[ " ${WITHOUT_RECOMMENDS[*]} " == *" $package "* ]]; then
+    dpkg-query -W -f='${db:Status-Status} ${Architecture}\n' "$package" 2>/dev/null |
+      grep -Eqx "installed ($native|all)" && continue
+    if [ ${#options[@]} -gt 0 ] || [[ " ${WITHOUT_RECOMMENDS[*]} " == *" $package "* ]]; then
       lean+=("$package")
     else
       missing+=("$package")
@@ -56,6 +66,37 @@ ensure_packages() {
     as_root env DEBIAN_FRONTEND=noninteractive "${apt[@]}" install -y -qq \
       --no-install-recommends "${lean[@]}" >&2
   fi
+}
+
+# Has dpkg install packages of architecture $1 beside the machine's own, for a cross-build.
+ensure_architecture() {
+  [ "$1" = "$(dpkg --print-architecture)" ] && return 0
+  dpkg --print-foreign-architectures | grep -qx "$1" && return 0
+  echo "Adding the architecture $1 to dpkg" >&2
+  as_root dpkg --add-architecture "$1"
+}
+
+# Installs what the Build-Depends of debian/control name and this machine lacks, for the
+# machine's own architecture or the one named ($1, for a cross-build), under the build profiles
+# named ($2, such as cross,nocheck), without what they recommend, as Debian's build machines
+# do. As ensure_packages, it asks for root only when it must.
+ensure_build_dependencies() {
+  local options=() top
+  ensure_packages dpkg-dev
+  [ -z "${1:-}" ] || options+=(-a "$1")
+  [ -z "${2:-}" ] || options+=(-P "$2")
+  top=$(realpath "$(dirname "${BASH_SOURCE[0]}")/..")
+  (cd "$top" && dpkg-checkbuilddeps "${options[@]}" >/dev/null 2>&1) && return 0
+  if [ "$(id -u)" -ne 0 ] && ! command -v sudo >/dev/null; then
+    echo "Missing build dependencies, which without root or sudo this cannot install; run as" \
+      "root: apt-get build-dep -y --no-install-recommends ${options[*]} $top" >&2
+    return 1
+  fi
+  echo "Installing the build dependencies${1:+ for $1}" >&2
+  local apt=(apt-get -o DPkg::Lock::Timeout=600)
+  as_root "${apt[@]}" update -qq
+  as_root env DEBIAN_FRONTEND=noninteractive "${apt[@]}" build-dep -y -qq --no-install-recommends \
+    "${options[@]}" "$top" >&2
 }
 
 # The steps of a script that go ahead whatever the others do: each that fails is added with
@@ -101,7 +142,8 @@ glut_dev_package() {
 }
 
 # The packages that building and running the demo needs.
-DEMO_PACKAGES=(cmake make g++ "$(glut_dev_package)" libglu1-mesa-dev libgl1-mesa-dri libx11-dev)
+DEMO_PACKAGES=(cmake make g++ "$(glut_dev_package)" libglu1-mesa-dev libgl1-mesa-dri libx11-dev
+  libstb-dev)
 # What a display-less machine needs on top: a virtual display, keys, and screenshots.
 HEADLESS_PACKAGES=(xvfb xdotool x11-utils imagemagick)
 # What the tests need on top: GoogleTest, the X libraries the end-to-end tests talk through
@@ -110,15 +152,15 @@ HEADLESS_PACKAGES=(xvfb xdotool x11-utils imagemagick)
 # openbox, GNOME's mutter and KDE's kwin_x11 with the session bus they want, xfwm4, i3 and dwm.
 TEST_PACKAGES=(googletest libgtest-dev libx11-dev libxtst-dev libxrandr-dev xvfb x11-utils
   valgrind xdotool x11-apps openbox mutter dbus-daemon kwin-x11 xfwm4 i3-wm dwm)
-# The check that the window's built-in icon holds the installed icons' pixels reads them so, and
-# optipng writes the PNG row filters that the build's reader is checked on.
-TEST_PACKAGES+=(imagemagick optipng)
+# The check that the window's built-in icon holds the installed icons' pixels reads them so.
+TEST_PACKAGES+=(imagemagick)
 # The install test's readers of the manual page, the desktop entry and the AppStream metadata.
 TEST_PACKAGES+=(man-db desktop-file-utils appstream)
 
 # What scripts/package.sh needs on top: dpkg-buildpackage and debhelper, which build the source
-# and binary packages from debian/, and lintian; and what scripts/package_check.sh needs: the
-# software centres' catalogue maker, which reads the package's tree.
+# and binary packages from debian/ (the rest of what the build and its tests need is read from
+# debian/control: ensure_build_dependencies), and lintian; and what scripts/package_check.sh
+# needs: the software centres' catalogue maker, which reads the package's tree.
 PACKAGE_PACKAGES=(dpkg-dev debhelper lintian appstream-compose)
 # The format and lint gates.
 LINT_PACKAGES=(clang-format clang-tidy shellcheck)

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the web side and has its zip target pack its static files into
 # dist/cubedemo-<version>-web.zip: index.html, cubedemo.js (the .wasm inside it), README.txt,
-# LICENSE.txt and freeglut's licence, freeglut-LICENSE.txt, the same bytes from every build of
-# one source. The page opens from a file, or from any web server, as it is.
+# LICENSE.txt and the notices of what cubedemo.js holds besides (freeglut-LICENSE.txt,
+# emscripten-LICENSE.txt, musl-COPYRIGHT.txt), the same bytes from every build of one source.
+# The page opens from a file, or from any web server, as it is.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/common.sh

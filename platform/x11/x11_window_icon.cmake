@@ -1,23 +1,34 @@
-# The window's icon (x11_window_icon.h): the pixels of the installed icons, whose sizes these
-# are, written as C++ at build time by a program of the build's own, so that the pictures in
-# packaging/icons/ are the one copy of them and the build needs no image library.
+# The window's icon (x11_window_icon.h): the installed icons of these sizes, their PNG files
+# written into the program as bytes, which it decodes as it starts (x11_window_icon.cpp). So the
+# pictures in packaging/icons/ are the one copy of the icon's pixels, and the build runs no
+# program of its own, which a cross-build could not run.
 set(CUBEDEMO_ICON_SIZES 48 128)
 
-add_library(png_image STATIC ${PROJECT_SOURCE_DIR}/tools/png_image.cpp)
-target_link_libraries(png_image PUBLIC cubedemo_include_root)
-add_executable(window_icon_source ${PROJECT_SOURCE_DIR}/tools/window_icon_source.cpp)
-target_link_libraries(window_icon_source PRIVATE png_image)
-
-set(pictures)
+set(rows "")
+set(entries "")
 foreach(size IN LISTS CUBEDEMO_ICON_SIZES)
-  list(APPEND pictures ${PROJECT_SOURCE_DIR}/packaging/icons/cubedemo-${size}.png)
+  set(picture ${PROJECT_SOURCE_DIR}/packaging/icons/cubedemo-${size}.png)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${picture})
+  file(READ ${picture} hex HEX)
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+  # 16 bytes a line (CMake's expressions have no counted repeats).
+  string(REPEAT "0x..," 16 line)
+  string(REGEX REPLACE "(${line})" "\\1\n  " bytes "${bytes}")
+  string(STRIP "${bytes}" bytes)
+  string(APPEND rows "// packaging/icons/cubedemo-${size}.png\n"
+                     "constexpr unsigned char kPicture${size}[] = {\n  ${bytes}\n};\n")
+  list(APPEND entries "{${size}, kPicture${size}, sizeof kPicture${size}}")
 endforeach()
-set(source ${CMAKE_BINARY_DIR}/generated/window_icon.cpp)
-add_custom_command(OUTPUT ${source}
-                   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated
-                   COMMAND window_icon_source ${source} ${pictures}
-                   DEPENDS window_icon_source ${pictures}
-                   COMMENT "Writing the window's icon from packaging/icons/" VERBATIM)
-# Apart from the GL side, so that a unit test links the pixels alone.
-add_library(cubedemo_window_icon STATIC ${source})
+list(JOIN entries ",\n    " entries)
+set(source ${CMAKE_BINARY_DIR}/generated/window_icon_pictures.inc)
+file(WRITE ${source}.new
+     "// The installed icons' PNG files, written by the build\n"
+     "// (platform/x11/x11_window_icon.cmake).\n"
+     "${rows}\nconstexpr IconPicture kIconPictures[] = {\n    ${entries}};\n")
+file(COPY_FILE ${source}.new ${source} ONLY_IF_DIFFERENT)
+file(REMOVE ${source}.new)
+
+# Apart from the GL side, so that a unit test links the icon alone.
+add_library(cubedemo_window_icon STATIC x11_window_icon.cpp)
+target_include_directories(cubedemo_window_icon PRIVATE ${CMAKE_BINARY_DIR}/generated)
 target_link_libraries(cubedemo_window_icon PUBLIC cubedemo_include_root)

@@ -65,9 +65,12 @@ void setWindowIdentity(Display* display, Window window) {
   gfx::x11::XChangeProperty(display, window, atom("_NET_WM_NAME"), atom("UTF8_STRING"), 8,
                             PropModeReplace, bytes(windowTitle),
                             static_cast<int>(std::strlen(windowTitle)));
-  gfx::x11::XChangeProperty(display, window, atom("_NET_WM_ICON"), XA_CARDINAL, 32, PropModeReplace,
-                            reinterpret_cast<const unsigned char*>(kWindowIcon),
-                            static_cast<int>(kWindowIconLength));
+  const WindowIcon icon = windowIcon();
+  if (icon.length != 0) {
+    gfx::x11::XChangeProperty(display, window, atom("_NET_WM_ICON"), XA_CARDINAL, 32,
+                              PropModeReplace, reinterpret_cast<const unsigned char*>(icon.items),
+                              static_cast<int>(icon.length));
+  }
   if (windowGravity != 0) {
     setGravity(display, window);
   }

@@ -204,7 +204,10 @@ TEST_F(Reshape, DividesTheSizesInSinglePrecision) {
   gfx::glGetFloatv(GL_PROJECTION_MATRIX, m);
   const double halfView = 45.0 / 2 * M_PI / 180.0;
   const double cotangent = std::cos(halfView) / std::sin(halfView);
-  const float single = static_cast<float>(cotangent / static_cast<double>(1.0f / 13.0f));
+  // Through a float: where floats are reckoned wider (x87, FLT_EVAL_METHOD 2), the quotient
+  // itself would keep more than a float holds, the same as the double one.
+  const float quotient = 1.0f / 13.0f;
+  const float single = static_cast<float>(cotangent / static_cast<double>(quotient));
   const float twice = static_cast<float>(cotangent / (1.0 / 13.0));
   ASSERT_NE(single, twice);
   EXPECT_EQ(m[0], single);

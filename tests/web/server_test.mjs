@@ -223,7 +223,8 @@ describe('scripts/web.sh', () => {
     try {
       const url = await served.listening;
       for (const name of ['index.html', 'cubedemo.js', 'README.txt', 'LICENSE.txt',
-                          'freeglut-LICENSE.txt']) {
+                          'freeglut-LICENSE.txt', 'emscripten-LICENSE.txt',
+                          'musl-COPYRIGHT.txt']) {
         assert.equal((await get(url, `/${name}`, { method: 'HEAD' })).status, 200, name);
       }
       for (const name of ['CMakeCache.txt', 'compile_commands.json', 'frame-session/frames.html',
