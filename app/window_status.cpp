@@ -13,18 +13,29 @@ namespace {
 bool glutHidden = false;
 bool desktopHidden = false;
 
+// The display callback while the window rests: GLUT still asks for a redisplay as the window is
+// configured, exposed or mapped under a frame that is not, and draws nothing in its place.
+void drawNothing() {}
+
 void rest(bool hiddenNow) {
   const int hidden = hiddenNow ? 1 : 0;
   if (hidden == scene.windowHidden) {
     return;  // a hidden window that is also iconified, or a shown one that is uncovered
   }
   scene.windowHidden = hidden;
+  const WindowCallbacks& callbacks = windowCallbacks();
   if (hidden != 0) {
     gfx::glutIdleFunc(nullptr);
+    if (callbacks.display != nullptr) {
+      gfx::glutDisplayFunc(drawNothing);
+    }
     pauseFrameCount();
   } else {
     resumeFrameCount();
-    gfx::glutIdleFunc(windowCallbacks().idle);
+    if (callbacks.display != nullptr) {
+      gfx::glutDisplayFunc(callbacks.display);
+    }
+    gfx::glutIdleFunc(callbacks.idle);
   }
 }
 

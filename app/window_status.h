@@ -2,8 +2,9 @@
 #pragma once
 
 // The GLUT window-status callback. GLUT_HIDDEN (unmapped, iconified) takes the idle callback
-// away and pauses the frame count; any other state brings both back, the idle callback as
-// openWindow registered it. A fully covered window goes on drawing, as a partly covered one
+// away, puts a display callback that draws nothing in place of the one registered, and pauses
+// the frame count; any other state brings all three back, the callbacks as openWindow
+// registered them. A fully covered window goes on drawing, as a partly covered one
 // does: under a compositing window manager it may still be seen, through a translucent window
 // above it or in a preview, and the server's report of covering cannot tell.
 void onWindowStatus(int state);

@@ -18,9 +18,10 @@ void afterGlutInit();
 void beforeCreateWindow(const char* title, const Geometry& geometry);
 
 // Once the window is created: `desktopHides` hears the desktop's own word on whether the window
-// can be seen, where the platform has one beside GLUT's window status, from the window's first
-// map until it closes. X11 asks the server every so often (platform/x11/x11_desktop_watch.h);
-// the others report nothing.
+// can be seen, where the platform has one beside GLUT's window status, at once and then from the
+// window's first map until it closes. X11 hears it from the events that freeglut reads, and asks
+// the server every so often besides (platform/x11/x11_desktop_watch.h); the others report
+// nothing.
 void watchDesktop(void (*desktopHides)(bool hidden));
 
 // GLUT's window status has said hidden or shown. While GLUT says hidden, it also says when the

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the benchmarks and runs one on a private virtual display, pinned to one core, with
 # llvmpipe single-threaded. Usage: scripts/bench.sh [benchmark [arguments]], or scripts/bench.sh
-# web [ROUNDS] for the web build's figures in chromium and Firefox (bench/web_bench.mjs), on the
-# display in DISPLAY when it is set and on a private one otherwise.
-#   benchmark:   the name of a bench/*_bench.cpp without the suffix (default frame_rate)
+# web [ROUNDS [BUILD...]] for the web build's figures in chromium and Firefox
+# (bench/web_bench.mjs), on the display in DISPLAY when it is set and on a private one otherwise.
+#   benchmark:   the name of a bench/*_bench.cpp without the suffix (default frame_rate); desktop
+#                runs unpinned, on displays of its own
 #   BENCH_PORT:  the port of the web benchmark's server on 127.0.0.1 (default any free one)
 #   BENCH_CPU:   the core to run on (default the last one); the display server gets the one
 #                before it, so that the two never take turns on one core
@@ -32,8 +33,19 @@ ensure_packages "${DEMO_PACKAGES[@]}" xvfb x11-utils
 benchmark=${1:-frame_rate}_bench
 [ $# -gt 0 ] && shift
 build="build-bench"
+# The desktop benchmark runs the demo under real window managers, on displays of its own, through
+# the tests' harness: it wants what the tests want.
+if [ "$benchmark" = desktop_bench ]; then
+  ensure_packages "${TEST_PACKAGES[@]}"
+fi
 cmake --preset bench >/dev/null
 cmake --build --preset bench --target "$benchmark" private_display -j "$(nproc)" >/dev/null
+# Its processes spread over the cores as a desktop's do, unpinned, with llvmpipe drawing on the
+# demo's own thread as in the tests.
+if [ "$benchmark" = desktop_bench ]; then
+  echo "$benchmark unpinned, $(date -u '+%Y-%m-%d %H:%M UTC')" >&2
+  exec env LP_NUM_THREADS=0 "$build/bench/$benchmark" "$@"
+fi
 
 cpus=$(nproc)
 cpu=${BENCH_CPU:-$((cpus - 1))}

@@ -17,11 +17,15 @@ as_root() {
   fi
 }
 
+# The packages installed without their recommendations wherever they are named: kwin-x11's would
+# bring some 2 GB of KDE Plasma to a fresh system, and the window manager runs without them.
+WITHOUT_RECOMMENDS=(kwin-x11)
+
 # Installs whichever of the named packages are missing; asks for root only when it must, and
-# without root or sudo names the command that installs them and fails. A first argument
-# --no-install-recommends leaves out what they recommend.
+# without root or sudo names the commands that install them and fails. A first argument
+# --no-install-recommends leaves out what they recommend; WITHOUT_RECOMMENDS go so always.
 ensure_packages() {
-  local missing=() package options=()
+  local missing=() lean=() package options=()
   if [ "${1:-}" = --no-install-recommends ]; then
     options=("$1")
     shift
@@ -31,22 +35,37 @@ ensure_packages() {
   local native
   native=$(dpkg --print-architecture 2>/dev/null) || native='[^ ]+'
   for package in "$@"; do
-    [[ " ${missing[*]} " == *" $package "* ]] && continue
+    [[ " ${missing[*]} ${lean[*]} " == *" $package "* ]] && continue
     dpkg-query -W -f='${db:Status-Status} ${Architecture}\n' "$package" 2>/dev/null |
-      grep -Eqx "installed ($native|all)" || missing+=("$package")
+      grep -Eqx "installed ($native|all)" && continue
+    if [ ${#options[@]} -gt 0 ] || [[ " ${WITHOUT_RECOMMENDS[*]} " == *" $package "* ]]; then
+      lean+=("$package")
+    else
+      missing+=("$package")
+    fi
   done
-  [ ${#missing[@]} -eq 0 ] && return 0
+  [ ${#missing[@]} -eq 0 ] && [ ${#lean[@]} -eq 0 ] && return 0
   if [ "$(id -u)" -ne 0 ] && ! command -v sudo >/dev/null; then
+    local commands=()
+    [ ${#missing[@]} -eq 0 ] || commands+=("apt-get install -y ${missing[*]}")
+    [ ${#lean[@]} -eq 0 ] || commands+=("apt-get install -y --no-install-recommends ${lean[*]}")
+    local joined="${commands[0]}"
+    [ ${#commands[@]} -eq 1 ] || joined+=" && ${commands[1]}"
     echo "Missing Debian packages, which without root or sudo this cannot install; run as" \
-      "root: apt-get install -y ${options[*]:+${options[*]} }${missing[*]}" >&2
+      "root: $joined" >&2
     return 1
   fi
-  echo "Installing ${missing[*]}" >&2
+  echo "Installing ${missing[*]} ${lean[*]}" >&2
   # Waits for another apt or dpkg on the machine to finish rather than failing at once.
   local apt=(apt-get -o DPkg::Lock::Timeout=600)
   as_root "${apt[@]}" update -qq
-  as_root env DEBIAN_FRONTEND=noninteractive "${apt[@]}" install -y -qq "${options[@]}" \
-    "${missing[@]}" >&2
+  if [ ${#missing[@]} -gt 0 ]; then
+    as_root env DEBIAN_FRONTEND=noninteractive "${apt[@]}" install -y -qq "${missing[@]}" >&2
+  fi
+  if [ ${#lean[@]} -gt 0 ]; then
+    as_root env DEBIAN_FRONTEND=noninteractive "${apt[@]}" install -y -qq \
+      --no-install-recommends "${lean[@]}" >&2
+  fi
 }
 
 # Has dpkg install packages of architecture $1 beside the machine's own, for a cross-build.
@@ -127,12 +146,12 @@ DEMO_PACKAGES=(cmake make g++ "$(glut_dev_package)" libglu1-mesa-dev libgl1-mesa
   libstb-dev)
 # What a display-less machine needs on top: a virtual display, keys, and screenshots.
 HEADLESS_PACKAGES=(xvfb xdotool x11-utils imagemagick)
-# What the tests need on top: GoogleTest, the X libraries the end-to-end tests talk through, a
-# virtual display, valgrind with keys and window grabs for the memcheck session, and real
-# window managers that iconify and restore the window: openbox, and GNOME's mutter with the
-# session bus it wants.
-TEST_PACKAGES=(googletest libgtest-dev libx11-dev libxtst-dev xvfb x11-utils valgrind xdotool
-  x11-apps openbox mutter dbus-daemon)
+# What the tests need on top: GoogleTest, the X libraries the end-to-end tests talk through
+# (XTest and RECORD, RandR), a virtual display, valgrind with keys and window grabs for the
+# memcheck session, and real window managers that hide the window each in ways of its own:
+# openbox, GNOME's mutter and KDE's kwin_x11 with the session bus they want, xfwm4, i3 and dwm.
+TEST_PACKAGES=(googletest libgtest-dev libx11-dev libxtst-dev libxrandr-dev xvfb x11-utils
+  valgrind xdotool x11-apps openbox mutter dbus-daemon kwin-x11 xfwm4 i3-wm dwm)
 # The check that the window's built-in icon holds the installed icons' pixels reads them so.
 TEST_PACKAGES+=(imagemagick)
 # The install test's readers of the manual page, the desktop entry and the AppStream metadata.

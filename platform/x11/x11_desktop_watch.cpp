@@ -1,26 +1,29 @@
-// freeglut's loop sleeps on its own connection and passes no property change on, so the
-// desktop's word is polled; a poll twenty times a second costs next to nothing.
+// freeglut's loop sleeps on its own connection, so the events that tell of a change of the
+// desktop's word are selected there (x11_window_visibility.cpp), where they wake it: the window
+// draws again within a frame of being shown. A poll twenty times a second, at next to no cost,
+// is the fail-safe for what no event tells, such as a frame unmapped above the window.
 #include "platform/x11/x11_desktop_watch.h"
 
 #include "gfx/gl_api.h"
+#include "platform/x11/x11_connection.h"
 #include "platform/x11/x11_window_visibility.h"
 
 namespace {
 
-// Often enough that a restored window draws again before its user can tell, seldom enough that
-// a resting demo costs a few thousandths of a core.
+// Often enough that what no event tells is noticed before a user can tell, seldom enough that a
+// resting demo costs a few thousandths of a core.
 constexpr unsigned kPollMilliseconds = 50;
 
 void (*report)(bool hidden) = nullptr;
-Display* watchedDisplay = nullptr;
-Window watchedWindow = 0;
+bool watching = false;
 bool glutHidden = false;
 bool pollPending = false;  // a poll is waiting in GLUT's timers
+bool askPending = false;   // an ask at once, after an event, is waiting there
 
 // A window no longer watched counts as seen.
 void askDesktop() {
   if (report != nullptr) {
-    report(watchedDisplay != nullptr && desktopHidesWindow(watchedDisplay, watchedWindow));
+    report(watching && desktopHidesWindow());
   }
 }
 
@@ -29,7 +32,7 @@ void poll(int /*unused*/);
 // While GLUT reports the window hidden, it also reports when it shows again, and a poll would
 // find nothing new.
 void schedulePoll() {
-  if (watchedDisplay != nullptr && !glutHidden && !pollPending) {
+  if (watching && !glutHidden && !pollPending) {
     pollPending = true;
     gfx::glutTimerFunc(kPollMilliseconds, poll, 0);
   }
@@ -37,9 +40,25 @@ void schedulePoll() {
 
 void poll(int /*unused*/) {
   pollPending = false;
-  if (watchedDisplay != nullptr && !glutHidden) {
+  if (watching && !glutHidden) {
     askDesktop();
     schedulePoll();
+  }
+}
+
+void askAfterEvents(int /*unused*/) {
+  askPending = false;
+  if (watching && !glutHidden) {
+    askDesktop();
+  }
+}
+
+// Asked once GLUT has handled the events it has read, right after them in the same turn of its
+// loop: a window manager's change comes as a few events at once, and one answer serves them all.
+void scheduleAsk() {
+  if (watching && !glutHidden && !askPending) {
+    askPending = true;
+    gfx::glutTimerFunc(0, askAfterEvents, 0);
   }
 }
 
@@ -47,17 +66,20 @@ void poll(int /*unused*/) {
 
 void reportDesktopTo(void (*desktopHides)(bool hidden)) {
   report = desktopHides;
+  askDesktop();
 }
 
 void startDesktopWatch(Display* display, Window window) {
-  watchedDisplay = display;
-  watchedWindow = window;
+  watchWindow(display, window);
+  endWhenWindowDestroyed(display, window);
+  watching = true;
   schedulePoll();
 }
 
 void stopDesktopWatch() {
-  watchedDisplay = nullptr;
-  watchedWindow = 0;
+  watching = false;
+  forgetWindow();
+  endWhenWindowDestroyed(nullptr, 0);
 }
 
 void followGlutStatus(bool hidden) {
@@ -65,5 +87,15 @@ void followGlutStatus(bool hidden) {
   if (!glutHidden) {
     askDesktop();
     schedulePoll();
+  }
+}
+
+void noteDesktopEvent(const XEvent& event) {
+  const DesktopNews news = noteEvent(event);
+  if (news == DesktopNews::Destroyed) {
+    endWindowDestroyed();
+  }
+  if (news == DesktopNews::Changed) {
+    scheduleAsk();
   }
 }

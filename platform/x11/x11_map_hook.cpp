@@ -8,6 +8,7 @@
 
 #include "platform/x11/x11_desktop_watch.h"
 #include "platform/x11/x11_window_identity.h"
+#include "platform/x11/x11_window_size.h"
 #include "platform/x11/x11_xlib_api.h"
 
 namespace {
@@ -40,14 +41,15 @@ void releaseIconicWait(Display* display, Window window) {
   gfx::x11::XPutBackEvent(display, &event);
 }
 
-// Maps the window with `map`, libX11's own, after putting the identity on it and watching it if
-// it is the demo's: the first window mapped with the program's title, so that a helper window
-// that a libglut may map first is left alone. A later map of the demo's window
-// (glutShowWindow) finds everything in place.
+// Maps the window with `map`, libX11's own, after fitting it to the GL driver, putting the
+// identity on it and watching it if it is the demo's: the first window mapped with the
+// program's title, so that a helper window that a libglut may map first is left alone. A later
+// map of the demo's window (glutShowWindow) finds everything in place.
 int mapWindow(Display* display, Window window, int (*map)(Display*, Window)) {
   const bool first = demoWindow == 0 && hasWindowTitle(display, window);
   if (first) {
     demoWindow = window;
+    fitWindowToDriver(display, window);
     setWindowIdentity(display, window);
     startDesktopWatch(display, window);
   }

@@ -18,20 +18,12 @@ int windowGravity = 0;  // 0: none written, the window manager's default (NorthW
 // (the entry's StartupWMClass).
 constexpr char kClass[] = "cubedemo\0Cubedemo";
 
+// freeglut has written its size and place; the gravity goes in beside them.
 void setGravity(Display* display, Window window) {
-  XSizeHints* hints = gfx::x11::XAllocSizeHints();
-  if (hints == nullptr) {
-    return;
-  }
-  // freeglut has written its size and place; the gravity goes in beside them.
-  long supplied = 0;
-  if (gfx::x11::XGetWMNormalHints(display, window, hints, &supplied) == 0) {
-    hints->flags = 0;
-  }
-  hints->flags |= PWinGravity;
-  hints->win_gravity = windowGravity;
-  gfx::x11::XSetWMNormalHints(display, window, hints);
-  gfx::x11::XFree(hints);
+  editSizeHints(display, window, [](XSizeHints& hints) {
+    hints.flags |= PWinGravity;
+    hints.win_gravity = windowGravity;
+  });
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include "geometry/window_geometry.h"
+#include "platform/x11/x11_xlib_api.h"
 
 // Called before glutCreateWindow: the title that _NET_WM_NAME repeats.
 void setWindowTitle(const char* title);
@@ -23,3 +25,20 @@ bool hasWindowTitle(Display* display, Window window);
 
 // Puts the identity and the gravity on the window; called before it is first mapped.
 void setWindowIdentity(Display* display, Window window);
+
+// Changes the window's size hints (WM_NORMAL_HINTS) with `edit`, keeping what freeglut has
+// written there: its size and place.
+template <typename Edit>
+void editSizeHints(Display* display, Window window, Edit edit) {
+  XSizeHints* hints = gfx::x11::XAllocSizeHints();
+  if (hints == nullptr) {
+    return;
+  }
+  long supplied = 0;
+  if (gfx::x11::XGetWMNormalHints(display, window, hints, &supplied) == 0) {
+    hints->flags = 0;
+  }
+  edit(*hints);
+  gfx::x11::XSetWMNormalHints(display, window, hints);
+  gfx::x11::XFree(hints);
+}

@@ -5,8 +5,8 @@
 namespace gfx::x11 {
 
 // Resolved from libX11's own handle, never the process's global scope: the program defines an
-// XMapWindow and an XMapRaised of its own (platform/x11/x11_map_hook.cpp), and this table holds the
-// real ones.
+// XMapWindow, an XMapRaised and an XNextEvent of its own (platform/x11/x11_map_hook.cpp and
+// x11_event_hook.cpp), and this table holds the real ones.
 GFX_X11_SYMBOLS(GFX_DEFINE_RESOLVED)
 
 }  // namespace gfx::x11

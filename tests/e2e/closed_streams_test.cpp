@@ -3,6 +3,8 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include "tests/e2e/picture_changes.h"
 #include "tests/e2e/running_demo.h"
 
@@ -54,6 +56,33 @@ INSTANTIATE_TEST_SUITE_P(Started, ClosedStreams,
                          testing::Values(ClosedCase{"WithoutStdout", {1}},
                                          ClosedCase{"WithoutAllThree", {0, 1, 2}}),
                          [](const auto& instance) { return std::string(instance.param.name); });
+
+DemoOptions unreadStdout(std::vector<int> ignored) {
+  DemoOptions options;
+  options.stdoutUnread = true;
+  options.ignored = std::move(ignored);
+  return options;
+}
+
+// A launcher that ignores SIGPIPE, as a shell's `trap '' PIPE` does, expects a write to a pipe
+// that nobody reads to fail with EPIPE and the program to go on, as a plain program does: the
+// demo's banner is such a write, and the demo draws on and quits as usual.
+TEST(UnreadStdout, WithSigpipeIgnoredDrawsOnAndQuits) {
+  RunningDemo demo(unreadStdout({SIGPIPE}));
+  ASSERT_TRUE(demo.awaitWindow());
+  afterThreeChanges(demo.x(), demo.window(), framePanel);
+  demo.press(XK_q);
+  EXPECT_EQ(demo.process().waitForExit(), 1);
+  EXPECT_EQ(demo.process().endSignal(), 0);
+  EXPECT_EQ(demo.process().err(), "");
+}
+
+// Without that, the signal ends it at its banner, as it ends a plain program.
+TEST(UnreadStdout, WithSigpipeAsItIsEndsBySigpipe) {
+  RunningDemo demo(unreadStdout({}));
+  EXPECT_EQ(demo.process().waitForExit(), std::nullopt);
+  EXPECT_EQ(demo.process().endSignal(), SIGPIPE);
+}
 
 }  // namespace
 }  // namespace e2e

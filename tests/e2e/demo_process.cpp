@@ -71,12 +71,19 @@ DemoProcess::DemoProcess(const DemoOptions& options) {
   }
   launch.workDir = options.workDir;
   launch.stackKiB = options.stackKiB;
+  launch.ignored = options.ignored;
   process_ = std::make_unique<support::ChildProcess>(launch);
   close(out[1]);
   close(err[1]);
   outPipe_ = out[0];
+  if (options.stdoutUnread) {
+    close(outPipe_);
+    outPipe_ = -1;
+  }
   errPipe_ = err[0];
-  fcntl(outPipe_, F_SETFL, O_NONBLOCK);
+  if (outPipe_ >= 0) {
+    fcntl(outPipe_, F_SETFL, O_NONBLOCK);
+  }
   fcntl(errPipe_, F_SETFL, O_NONBLOCK);
 }
 
@@ -129,6 +136,11 @@ std::optional<int> DemoProcess::waitForExit(Duration timeout) {
     return std::nullopt;
   }
   return WEXITSTATUS(status);
+}
+
+int DemoProcess::endSignal() const {
+  const int status = process_->status();
+  return waited_ && WIFSIGNALED(status) ? WTERMSIG(status) : 0;
 }
 
 }  // namespace e2e

@@ -38,6 +38,8 @@ struct DemoOptions {
   std::string workDir;            // the demo's working directory; empty keeps ours
   std::vector<std::string> args;  // after argv[0]
   std::vector<int> closed;        // standard descriptors (0, 1, 2) it starts without
+  bool stdoutUnread = false;      // stdout a pipe whose reader has gone, as in `cubedemo | true`
+  std::vector<int> ignored;       // signals it starts ignoring, as `trap '' PIPE` leaves SIGPIPE
   int stackKiB = 0;               // the stack limit, as ulimit -s sets it; 0 keeps ours
   std::vector<std::string> environment;  // NAME=value to set, or NAME to take out, for the demo
 };
@@ -62,6 +64,8 @@ class DemoProcess {
   // Waits for the end and reads the rest of its output. The exit status, or nothing if it was
   // killed by a signal, or did not end in time: then it is killed and the test fails.
   std::optional<int> waitForExit(Duration timeout = kPatience);
+  // The signal that ended it, once waitForExit has returned; 0 if none did.
+  int endSignal() const;
 
  private:
   bool readOutput();  // what the pipes hold now; false once both are closed

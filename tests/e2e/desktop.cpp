@@ -5,10 +5,15 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <poll.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
 #include <sstream>
 
 #include "tests/support/report.h"
@@ -18,30 +23,45 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// A window property of 32-bit items, such as the root's client list; empty if it is not set.
-std::vector<Window> windowList(Display* display, Window window, const char* property) {
-  std::vector<Window> windows;
-  Atom type = 0;
+// A window property of 32-bit items of `type`, such as the root's client list; empty if it is
+// not set.
+std::vector<unsigned long> items(Display* display, Window window, const char* property, Atom type) {
+  std::vector<unsigned long> values;
+  Atom actual = 0;
   int format = 0;
   unsigned long count = 0, after = 0;
   unsigned char* data = nullptr;
   if (XGetWindowProperty(display, window, XInternAtom(display, property, False), 0, 4096, False,
-                         XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
+                         type, &actual, &format, &count, &after, &data) == Success &&
       data != nullptr) {
     if (format == 32) {
-      const auto* items = reinterpret_cast<const unsigned long*>(data);
-      windows.assign(items, items + count);
+      const auto* first = reinterpret_cast<const unsigned long*>(data);
+      values.assign(first, first + count);
     }
     XFree(data);
   }
-  return windows;
+  return values;
 }
 
-// A window manager that follows EWMH names itself on a child window of its own.
-bool managed(Display* display) {
+std::vector<Window> windowList(Display* display, Window window, const char* property) {
+  return items(display, window, property, XA_WINDOW);
+}
+
+// The first of a CARDINAL property's items, or kNoDesktop. Xlib hands a 32-bit item over in a
+// long, sign-extended: 0xFFFFFFFF comes as -1.
+long cardinal(Display* display, Window window, const char* property) {
+  const std::vector<unsigned long> values = items(display, window, property, XA_CARDINAL);
+  return values.empty() ? kNoDesktop : static_cast<long>(static_cast<std::uint32_t>(values[0]));
+}
+
+// The window with which a window manager that follows EWMH names itself, while it runs: a child
+// window of its own that names itself too; 0 if none.
+Window checkWindow(Display* display) {
   const std::vector<Window> check =
       windowList(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK");
-  return !check.empty() && windowList(display, check[0], "_NET_SUPPORTING_WM_CHECK") == check;
+  return !check.empty() && windowList(display, check[0], "_NET_SUPPORTING_WM_CHECK") == check
+             ? check[0]
+             : 0;
 }
 
 // Waits until `holds` is true, asking it again on each change of a property of the root
@@ -74,13 +94,26 @@ bool untilRootChangesTo(Display* display, Duration timeout, Duration tick,
   return held;
 }
 
-// openbox's defaults, but for the animation of iconify and restore: while the frame grows
-// back, it clips the window, and the server refuses to read the pixels of a clipped window.
-constexpr char kConfig[] =
+// openbox's defaults, but for the animation of iconify and restore (while the frame grows back,
+// it clips the window, and the server refuses to read the pixels of a clipped window), and with
+// two desktops.
+constexpr char kOpenboxConfig[] =
     "<?xml version=\"1.0\"?>\n"
     "<openbox_config xmlns=\"http://openbox.org/3.4/rc\">\n"
     "  <theme><animateIconify>no</animateIconify></theme>\n"
+    "  <desktops><number>2</number></desktops>\n"
     "</openbox_config>\n";
+// kwin's defaults, but with two desktops.
+constexpr char kKwinConfig[] = "[Desktops]\nNumber=2\nRows=1\n";
+// i3 starts its first-run wizard without a configuration; this one adds nothing to its defaults
+// but a font that every system has.
+constexpr char kI3Config[] = "font pango:monospace 8\n";
+
+bool writeFile(const std::string& path, const char* text) {
+  FILE* file = std::fopen(path.c_str(), "w");
+  const bool written = file != nullptr && std::fputs(text, file) >= 0;
+  return (file != nullptr && std::fclose(file) == 0) && written;
+}
 
 Window parentOf(Display* display, Window window) {
   Window root = 0, parent = 0;
@@ -96,11 +129,17 @@ Window parentOf(Display* display, Window window) {
 struct ManagerRow {
   Desktop desktop;
   const char* name;
-  void (WindowManager::*start)(const VirtualDisplay&);
+  void (WindowManager::*start)(const VirtualDisplay&, bool replace);
 };
 constexpr ManagerRow kManagers[] = {
     {Desktop::Openbox, "openbox", &WindowManager::startOpenbox},
     {Desktop::Mutter, "mutter", &WindowManager::startMutter},
+    {Desktop::Kwin, "kwin_x11", &WindowManager::startKwin},
+    {Desktop::KwinUncomposited, "kwin_x11 without compositing",
+     &WindowManager::startKwinUncomposited},
+    {Desktop::Xfwm4, "xfwm4", &WindowManager::startXfwm4},
+    {Desktop::I3, "i3", &WindowManager::startI3},
+    {Desktop::Dwm, "dwm", &WindowManager::startDwm},
 };
 
 const ManagerRow* managerOf(Desktop desktop) {
@@ -114,14 +153,24 @@ const ManagerRow* managerOf(Desktop desktop) {
 
 }  // namespace
 
-WindowManager::WindowManager(const VirtualDisplay& display, Desktop desktop) {
+WindowManager::WindowManager(const VirtualDisplay& display, Desktop desktop, Start start) {
   const ManagerRow* const row = managerOf(desktop);
   if (row == nullptr) {
     ADD_FAILURE() << "a bare X server has no window manager to start";
     return;
   }
-  (this->*row->start)(display);
-  if (manager_ == nullptr || display.x() == nullptr) {
+  char folder[] = "/tmp/cubedemo-manager-XXXXXX";
+  if (mkdtemp(folder) == nullptr) {
+    ADD_FAILURE() << "cannot make a folder for the window manager";
+    return;
+  }
+  folder_ = folder;
+  if (display.x() == nullptr) {
+    return;
+  }
+  const Window before = start == Start::Replacing ? checkWindow(display.x()) : 0;
+  (this->*row->start)(display, start == Start::Replacing);
+  if (manager_ == nullptr) {
     return;
   }
   const char* const name = row->name;
@@ -129,7 +178,8 @@ WindowManager::WindowManager(const VirtualDisplay& display, Desktop desktop) {
   bool ended = false;
   const bool ready = untilRootChangesTo(display.x(), kHangBound, Duration{200}, [&] {
     ended = ended || manager_->ended();
-    return ended || managed(display.x());
+    const Window check = checkWindow(display.x());
+    return ended || (check != 0 && check != before);
   });
   if (!ready || ended) {
     ADD_FAILURE() << name << (ended ? " ended before it was" : " was not")
@@ -137,33 +187,19 @@ WindowManager::WindowManager(const VirtualDisplay& display, Desktop desktop) {
   }
 }
 
-void WindowManager::startOpenbox(const VirtualDisplay& display) {
-  char path[] = "/tmp/cubedemo-openbox-XXXXXX";
-  const int config = mkstemp(path);
-  if (config < 0 || write(config, kConfig, sizeof kConfig - 1) != sizeof kConfig - 1) {
-    ADD_FAILURE() << "cannot write the window manager's configuration";
-    return;
-  }
-  close(config);
-  configPath_ = path;
+void WindowManager::launch(const VirtualDisplay& display, std::vector<std::string> argv,
+                           std::vector<std::string> environment) {
+  environment.push_back("DISPLAY=" + display.name());
   support::Launch launch;
-  launch.argv = {"openbox", "--config-file", path};
-  launch.environment = support::environmentWith({"DISPLAY=" + display.name()});
+  launch.argv = std::move(argv);
+  launch.environment = support::environmentWith(environment);
   launch.out = launch.err = support::kDevNull;
   launch.endSignal = SIGTERM;
   manager_ = std::make_unique<support::ChildProcess>(launch);
 }
 
-// mutter wants a session bus. A private one, started and stopped here, leaves nothing behind,
-// which dbus-run-session does not when it is stopped before its command: its bus lives on.
-void WindowManager::startMutter(const VirtualDisplay& display) {
-  char folder[] = "/tmp/cubedemo-mutter-XXXXXX";
-  if (mkdtemp(folder) == nullptr) {
-    ADD_FAILURE() << "cannot make a folder for mutter's session bus";
-    return;
-  }
-  busFolder_ = folder;
-  const std::string socket = busFolder_ + "/bus";
+std::string WindowManager::startBus() {
+  const std::string socket = folder_ + "/bus";
   const std::string address = "unix:path=" + socket;
   support::Launch bus;
   bus.argv = {"dbus-daemon", "--session", "--nofork", "--nopidfile", "--address=" + address};
@@ -171,18 +207,96 @@ void WindowManager::startMutter(const VirtualDisplay& display) {
   bus.endSignal = SIGTERM;
   bus_ = std::make_unique<support::ChildProcess>(bus);
   if (!waitUntil([&] { return access(socket.c_str(), F_OK) == 0; }, kHangBound,
-                 "mutter's session bus")) {
+                 "the window manager's session bus")) {
+    return "";
+  }
+  return address;
+}
+
+std::string WindowManager::writeConfig(const char* file, const char* text) {
+  const std::string path = folder_ + "/" + file;
+  if (!writeFile(path, text)) {
+    ADD_FAILURE() << "cannot write the window manager's " << file;
+    return "";
+  }
+  return path;
+}
+
+// The option with which openbox, kwin, xfwm4 and i3 take over from the manager that runs.
+std::vector<std::string> WindowManager::replacing(std::vector<std::string> argv, bool replace) {
+  if (replace) {
+    argv.emplace_back("--replace");
+  }
+  return argv;
+}
+
+void WindowManager::startOpenbox(const VirtualDisplay& display, bool replace) {
+  const std::string config = writeConfig("rc.xml", kOpenboxConfig);
+  if (!config.empty()) {
+    launch(display, replacing({"openbox", "--config-file", config}, replace));
+  }
+}
+
+void WindowManager::startMutter(const VirtualDisplay& display, bool /*replace: always*/) {
+  const std::string bus = startBus();
+  if (bus.empty()) {
     return;
   }
-  support::Launch launch;
-  launch.argv = {"mutter", "--x11", "--replace", "--sm-disable"};
   // Its settings in memory: the tests' HOME may not be writable.
-  launch.environment =
-      support::environmentWith({"DISPLAY=" + display.name(), "DBUS_SESSION_BUS_ADDRESS=" + address,
-                                "GSETTINGS_BACKEND=memory"});
-  launch.out = launch.err = support::kDevNull;
-  launch.endSignal = SIGTERM;
-  manager_ = std::make_unique<support::ChildProcess>(launch);
+  launch(display, {"mutter", "--x11", "--replace", "--sm-disable"},
+         {"DBUS_SESSION_BUS_ADDRESS=" + bus, "GSETTINGS_BACKEND=memory"});
+}
+
+void WindowManager::startKwin(const VirtualDisplay& display, bool replace) {
+  startKwinWith(display, replace, true);
+}
+
+void WindowManager::startKwinUncomposited(const VirtualDisplay& display, bool replace) {
+  startKwinWith(display, replace, false);
+}
+
+// kwin_x11 runs as KDE Plasma's X11 session runs it, on Qt's X11 platform, with a session bus;
+// its configuration, cache and data in the manager's folder, as the tests' HOME may not be
+// writable. KWIN_COMPOSE=N is kwin's own switch for compositing off.
+void WindowManager::startKwinWith(const VirtualDisplay& display, bool replace, bool composited) {
+  const std::string config = folder_ + "/config";
+  if (mkdir(config.c_str(), 0700) != 0 || writeConfig("config/kwinrc", kKwinConfig).empty()) {
+    return;
+  }
+  const std::string bus = startBus();
+  if (bus.empty()) {
+    return;
+  }
+  std::vector<std::string> environment = {
+      "DBUS_SESSION_BUS_ADDRESS=" + bus, "QT_QPA_PLATFORM=xcb",      "XDG_CONFIG_HOME=" + config,
+      "XDG_CACHE_HOME=" + folder_,       "XDG_DATA_HOME=" + folder_, "XDG_RUNTIME_DIR=" + folder_};
+  if (!composited) {
+    environment.emplace_back("KWIN_COMPOSE=N");
+  }
+  launch(display, replacing({"kwin_x11"}, replace), environment);
+}
+
+// xfwm4 with its defaults (compositing on, four workspaces), which it keeps without its
+// settings daemon.
+void WindowManager::startXfwm4(const VirtualDisplay& display, bool replace) {
+  const std::string bus = startBus();
+  if (bus.empty()) {
+    return;
+  }
+  launch(display, replacing({"xfwm4"}, replace),
+         {"DBUS_SESSION_BUS_ADDRESS=" + bus, "XDG_CACHE_HOME=" + folder_});
+}
+
+void WindowManager::startI3(const VirtualDisplay& display, bool replace) {
+  const std::string config = writeConfig("i3.config", kI3Config);
+  if (!config.empty()) {
+    launch(display, replacing({"i3", "-c", config}, replace));
+  }
+}
+
+// dwm has no way to take over from another manager.
+void WindowManager::startDwm(const VirtualDisplay& display, bool /*replace*/) {
+  launch(display, {"dwm"});
 }
 
 void WindowManager::end(int signal) {
@@ -194,12 +308,9 @@ void WindowManager::end(int signal) {
 WindowManager::~WindowManager() {
   manager_.reset();  // stopped
   bus_.reset();
-  if (!configPath_.empty()) {
-    unlink(configPath_.c_str());
-  }
-  if (!busFolder_.empty()) {
-    unlink((busFolder_ + "/bus").c_str());
-    rmdir(busFolder_.c_str());
+  if (!folder_.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
   }
 }
 
@@ -229,6 +340,36 @@ void restore(Display* display, Window window) {
   sendClientMessage(display, DefaultRootWindow(display),
                     SubstructureRedirectMask | SubstructureNotifyMask, window, "_NET_ACTIVE_WINDOW",
                     2);
+}
+
+void showDesktop(Display* display, long desktop) {
+  const Window root = DefaultRootWindow(display);
+  sendClientMessage(display, root, SubstructureRedirectMask | SubstructureNotifyMask, root,
+                    "_NET_CURRENT_DESKTOP", desktop);
+}
+
+void moveToDesktop(Display* display, Window window, long desktop) {
+  // 2: the source, a pager the user drives.
+  sendClientMessage(display, DefaultRootWindow(display),
+                    SubstructureRedirectMask | SubstructureNotifyMask, window, "_NET_WM_DESKTOP",
+                    {desktop, 2});
+}
+
+void changeState(Display* display, Window window, bool add, const char* state) {
+  sendClientMessage(display, DefaultRootWindow(display),
+                    SubstructureRedirectMask | SubstructureNotifyMask, window, "_NET_WM_STATE",
+                    {add ? 1 : 0, static_cast<long>(XInternAtom(display, state, False)), 0, 2});
+}
+
+void i3Command(const VirtualDisplay& display, const std::string& command) {
+  support::Launch launch;
+  launch.argv = {"i3-msg", command};
+  launch.environment = support::environmentWith({"DISPLAY=" + display.name()});
+  launch.out = launch.err = support::kDevNull;
+  support::ChildProcess message(launch);
+  message.wait();
+  EXPECT_TRUE(WIFEXITED(message.status()) && WEXITSTATUS(message.status()) == 0)
+      << "i3-msg " << command << " failed";
 }
 
 void unmap(Display* display, Window window) {
@@ -283,6 +424,29 @@ int wmState(Display* display, Window window) {
   return state;
 }
 
+bool hasState(Display* display, Window window, const char* state) {
+  const std::vector<unsigned long> atoms = items(display, window, "_NET_WM_STATE", XA_ATOM);
+  return std::count(atoms.begin(), atoms.end(), XInternAtom(display, state, False)) > 0;
+}
+
+bool allowsAction(Display* display, Window window, const char* action) {
+  const std::vector<unsigned long> atoms =
+      items(display, window, "_NET_WM_ALLOWED_ACTIONS", XA_ATOM);
+  return std::count(atoms.begin(), atoms.end(), XInternAtom(display, action, False)) > 0;
+}
+
+long windowDesktop(Display* display, Window window) {
+  return cardinal(display, window, "_NET_WM_DESKTOP");
+}
+
+long currentDesktop(Display* display) {
+  return cardinal(display, DefaultRootWindow(display), "_NET_CURRENT_DESKTOP");
+}
+
+bool managerHoldsScreen(Display* display) {
+  return XGetSelectionOwner(display, XInternAtom(display, "WM_S0", False)) != None;
+}
+
 std::string describeWindow(Display* display, Window window) {
   std::ostringstream text;
   const int state = wmState(display, window);
@@ -308,9 +472,17 @@ std::string describeWindow(Display* display, Window window) {
     }
     XFree(data);
   }
+  const auto desktopText = [](long desktop) {
+    return desktop == kNoDesktop      ? std::string("none")
+           : desktop == kEveryDesktop ? std::string("every")
+                                      : std::to_string(desktop);
+  };
+  text << "], desktop " << desktopText(windowDesktop(display, window)) << " of current "
+       << desktopText(currentDesktop(display)) << ", WM_S0 "
+       << (managerHoldsScreen(display) ? "held" : "free");
   XWindowAttributes attributes;
   const char* const mapStates[] = {"IsUnmapped", "IsUnviewable", "IsViewable"};
-  text << "], map state "
+  text << ", map state "
        << (XGetWindowAttributes(display, window, &attributes) != 0 && attributes.map_state >= 0 &&
                    attributes.map_state <= IsViewable
                ? mapStates[attributes.map_state]

@@ -12,20 +12,29 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace e2e {
 
 // The desktops the tests run the demo on: a bare X server, or a real window manager that starts
-// before the demo: openbox, which unmaps an iconified window, or GNOME's mutter as an X11 window
-// manager, which keeps a minimised window mapped and viewable.
-enum class Desktop { Bare, Openbox, Mutter };
+// before the demo. Each hides a window in ways of its own (the table of hidden_window_test.cpp):
+// openbox, xfwm4 and kwin_x11 without compositing unmap a minimised window; GNOME's mutter keeps
+// it mapped and viewable; kwin_x11 with compositing, its default, keeps a window on another
+// desktop mapped and says so only in _NET_WM_DESKTOP; i3 and dwm, which tile, have workspaces and
+// tags instead of minimising: i3 unmaps the frames of another workspace, and dwm moves the
+// windows of another tag off the screen.
+enum class Desktop { Bare, Openbox, Mutter, Kwin, KwinUncomposited, Xfwm4, I3, Dwm };
+
+// How a window manager starts: on a display that has none, or in the place of the one running.
+enum class Start { Alone, Replacing };
 
 // A window manager on the display, managing every window mapped from then on; stopped with the
 // object. The constructor returns once it has named itself on the root window
-// (_NET_SUPPORTING_WM_CHECK), which it does when it is ready to manage windows.
+// (_NET_SUPPORTING_WM_CHECK), which it does when it is ready to manage windows; one that replaces
+// another, once the name is its own.
 class WindowManager {
  public:
-  WindowManager(const VirtualDisplay& display, Desktop desktop);
+  WindowManager(const VirtualDisplay& display, Desktop desktop, Start start = Start::Alone);
   ~WindowManager();
   WindowManager(const WindowManager&) = delete;
   WindowManager& operator=(const WindowManager&) = delete;
@@ -33,15 +42,33 @@ class WindowManager {
   // Ends it now with `signal`, as a crash or a logout does, and waits until it has gone.
   void end(int signal);
 
-  // How each desktop's manager starts: one row each in desktop.cpp.
-  void startOpenbox(const VirtualDisplay& display);
-  void startMutter(const VirtualDisplay& display);
+  // How each desktop's manager starts: one row each in desktop.cpp. Each asks for two desktops
+  // or workspaces, where it has them, and `replace` takes over from the one running.
+  void startOpenbox(const VirtualDisplay& display, bool replace);
+  void startMutter(const VirtualDisplay& display, bool replace);
+  void startKwin(const VirtualDisplay& display, bool replace);
+  void startKwinUncomposited(const VirtualDisplay& display, bool replace);
+  void startXfwm4(const VirtualDisplay& display, bool replace);
+  void startI3(const VirtualDisplay& display, bool replace);
+  void startDwm(const VirtualDisplay& display, bool replace);
 
  private:
-  std::unique_ptr<support::ChildProcess> bus_;  // mutter's session bus, a private one
+  // A session bus of its own, for the managers that want one: started and stopped here, it
+  // leaves nothing behind, which dbus-run-session does not when it is stopped before its
+  // command: its bus lives on. Its address, or empty (and a failure) if it does not start.
+  std::string startBus();
+  void startKwinWith(const VirtualDisplay& display, bool replace, bool composited);
+  // Writes a file of the manager's configuration into its folder: its path, or empty (and a
+  // failure) if it cannot.
+  std::string writeConfig(const char* file, const char* text);
+  static std::vector<std::string> replacing(std::vector<std::string> argv, bool replace);
+  // Starts the manager with the display and `environment` added to ours.
+  void launch(const VirtualDisplay& display, std::vector<std::string> argv,
+              std::vector<std::string> environment = {});
+
+  std::string folder_;  // its configuration, bus socket and settings, removed with it
+  std::unique_ptr<support::ChildProcess> bus_;
   std::unique_ptr<support::ChildProcess> manager_;
-  std::string configPath_;  // openbox's configuration file
-  std::string busFolder_;   // where mutter's bus has its socket
 };
 
 // The managed window with this title, from the window manager's client list (its frame, not
@@ -53,6 +80,22 @@ Window findManagedWindow(Display* display, const std::string& title, Duration ti
 // it, as a task bar does when the user picks it.
 void iconify(Display* display, Window window);
 void restore(Display* display, Window window);
+
+// Makes `desktop` the current one, as a pager does (EWMH's _NET_CURRENT_DESKTOP request).
+void showDesktop(Display* display, long desktop);
+
+// Moves the window to `desktop`, or to every desktop with kEveryDesktop, as a window menu does
+// (EWMH's _NET_WM_DESKTOP request).
+constexpr long kEveryDesktop = 0xFFFFFFFF;
+void moveToDesktop(Display* display, Window window, long desktop);
+
+// Adds or removes one of the window's _NET_WM_STATE atoms, "_NET_WM_STATE_SHADED" say, as a
+// window menu does (EWMH's _NET_WM_STATE request).
+void changeState(Display* display, Window window, bool add, const char* state);
+
+// Sends i3 one of its commands ("workspace 2", "[id=...] move scratchpad"), as a user's key
+// binding does, through i3-msg on the display.
+void i3Command(const VirtualDisplay& display, const std::string& command);
 
 // Unmaps or maps the window directly, as a client may do without a window manager.
 void unmap(Display* display, Window window);
@@ -66,8 +109,25 @@ void mapFrame(Display* display, Window window);
 // The window's WM_STATE, as the window manager sets it (NormalState, IconicState); -1 if none.
 int wmState(Display* display, Window window);
 
+// Whether the window's _NET_WM_STATE holds the atom named `state`.
+bool hasState(Display* display, Window window, const char* state);
+
+// Whether the window manager allows the action named (EWMH's _NET_WM_ALLOWED_ACTIONS, such as
+// "_NET_WM_ACTION_SHADE") on the window.
+bool allowsAction(Display* display, Window window, const char* action);
+
+// The window's _NET_WM_DESKTOP and the root's _NET_CURRENT_DESKTOP; kNoDesktop if not set.
+constexpr long kNoDesktop = -1;
+long windowDesktop(Display* display, Window window);
+long currentDesktop(Display* display);
+
+// Whether a window manager holds the screen's WM_S0 selection, as ICCCM's managers do while
+// they run.
+bool managerHoldsScreen(Display* display);
+
 // What the window is to the desktop, for a failure message: its WM_STATE, its _NET_WM_STATE,
-// its map state and its frame's box on the screen.
+// its desktop and the current one, the screen's manager, its map state and its frame's box on
+// the screen.
 std::string describeWindow(Display* display, Window window);
 
 // Waits until `holds` is true of the window; once `timeout` has run out, a failure that says

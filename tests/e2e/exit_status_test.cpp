@@ -11,6 +11,9 @@
 #include "tests/e2e/picture_changes.h"
 #include "tests/e2e/running_demo.h"
 
+// After the harness, which brings in Xlib after GoogleTest.
+#include <X11/Xutil.h>
+
 namespace e2e {
 namespace {
 
@@ -118,6 +121,61 @@ TEST(ServerGone, ABrokenPipeOffTheStandardStreamsLeavesTheDemoDrawing) {
   EXPECT_EQ(demo.process().out(), kBanner);
   EXPECT_EQ(demo.process().err(), "");
 }
+
+// The one line the demo ends with when its window is destroyed under it.
+const std::string kWindowDestroyed = "cubedemo: the window was destroyed\n";
+
+struct DestroyCase {
+  const char* name;
+  Desktop desktop;
+  bool iconicStart;  // -iconic: the window opens iconic, never mapped
+  bool minimised;    // minimised before it is destroyed
+};
+
+void PrintTo(const DestroyCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class WindowDestroyed : public testing::TestWithParam<DestroyCase> {};
+
+// Another client destroys the demo's window, as a buggy tool or `xdotool windowclose` can: the
+// demo ends with status 1 and says why in one line, shown, minimised or never mapped; not with
+// Xlib's report of a failed request and the GL driver's word on a display already half closed,
+// nor by running on with no window at all.
+TEST_P(WindowDestroyed, EndsWithOneLineSayingSo) {
+  const DestroyCase& c = GetParam();
+  DemoOptions options;
+  if (c.iconicStart) {
+    options.args = {"-iconic"};
+  }
+  RunningDemo demo(options, c.desktop);
+  ASSERT_TRUE(demo.awaitWindow(!c.iconicStart));
+  Display* const x = demo.x();
+  const Window window = demo.window();
+  if (c.minimised) {
+    iconify(x, window);
+    ASSERT_TRUE(waitForWindow(
+        x, window, [&] { return wmState(x, window) == IconicState; }, "minimised"));
+  }
+  XDestroyWindow(x, window);
+  XSync(x, False);
+  EXPECT_EQ(demo.process().waitForExit(), 1);
+  EXPECT_EQ(demo.process().out(), kBanner);
+  EXPECT_EQ(demo.process().err(), kWindowDestroyed);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Ways, WindowDestroyed, testing::Values(
+  //          name                   desktop           -iconic minimised
+  DestroyCase{"Shown",               Desktop::Bare,    false,  false},
+  DestroyCase{"ShownUnderOpenbox",   Desktop::Openbox, false,  false},
+  DestroyCase{"MinimisedUnderOpenbox", Desktop::Openbox, false, true},
+  DestroyCase{"MinimisedUnderXfwm4", Desktop::Xfwm4,   false,  true},
+  DestroyCase{"MinimisedUnderMutter", Desktop::Mutter, false,  true},
+  DestroyCase{"MinimisedUnderKwin",  Desktop::Kwin,    false,  true},
+  DestroyCase{"IconicUnderOpenbox",  Desktop::Openbox, true,   false}),
+  [](const auto& instance) { return std::string(instance.param.name); });
+// clang-format on
 
 }  // namespace
 }  // namespace e2e

@@ -15,7 +15,16 @@ struct GeometryCase {
   bool fromRight;   // x counts from the screen's right edge
   bool fromBottom;  // y counts from the screen's bottom edge
   Place offset;
+  const char* asked = nullptr;  // a size beyond what the GL driver draws, which it is told
 };
+
+// llvmpipe's largest viewport and renderbuffer, 16384 a side: a window beyond it opens at that
+// size, with one line that says so.
+std::string beyondTheDriver(const char* asked, Size size) {
+  return std::string("cubedemo: a ") + asked +
+         " window is larger than the GL driver can draw; it opens at " +
+         std::to_string(size.width) + "x" + std::to_string(size.height) + "\n";
+}
 
 void PrintTo(const GeometryCase& c, std::ostream* os) {
   *os << c.geometry;
@@ -43,6 +52,7 @@ TEST_P(Geometry, ChoosesTheFirstSizeAndPlace) {
   demo.press(XK_Escape);
   EXPECT_EQ(demo.process().waitForExit(), 1);
   EXPECT_EQ(demo.process().out(), kBanner);
+  EXPECT_EQ(demo.process().err(), c.asked != nullptr ? beyondTheDriver(c.asked, c.size) : "");
 }
 
 // A side that -geometry leaves out, or gives as 0 or less, stays 300; a place from the right or
@@ -76,9 +86,17 @@ const GeometryCase kGeometryCases[] = {
   {"NegativePlace",            "+-5+-5",        {300, 300}, true,  false, false, {-5,  -5 }},
   {"PastTheLeftEdge",          "-1200+0",       {300, 300}, true,  true,  false, {1200, 0 }},
   {"WiderThanTheScreen",       "2000x0-0-0",    {2000, 300}, true, true,  true,  {0,   0  }},
-  // Taller than GL's largest viewport and than the rows Mesa's read-back can number: the demo
-  // runs where glxgears does, with the text drawn glyph by glyph.
-  {"TallerThanTheViewport",    "300x40000",     {300, 40000}, false, false, false, {0,  0  }},
+  // Beyond the largest viewport and renderbuffer of the driver, on one side or both, up to the
+  // largest side that X carries: the window opens at the largest size the driver draws.
+  // llvmpipe would crash at 32705 a side and more, which in memory comes to 4 GiB or more.
+  {"WiderThanTheDriver",       "16385x300",     {16384, 300},   false, false, false, {0, 0}, "16385x300"},
+  {"TallerThanTheDriver",      "300x40000",     {300, 16384},   false, false, false, {0, 0}, "300x40000"},
+  {"Sides32705",               "32705x32705",   {16384, 16384}, false, false, false, {0, 0}, "32705x32705"},
+  {"Sides32768",               "32768x32768",   {16384, 16384}, false, false, false, {0, 0}, "32768x32768"},
+  {"Sides65535",               "65535x65535",   {16384, 16384}, false, false, false, {0, 0}, "65535x65535"},
+  {"SidesOfTheDriverAndX",     "16384x65535",   {16384, 16384}, false, false, false, {0, 0}, "16384x65535"},
+  // Placed from the far edge, the place is measured with the size it opens at.
+  {"BeyondTheDriverFromBottomRight", "300x20000-0-0", {300, 16384}, true, true, true, {0, 0}, "300x20000"},
 };
 // clang-format on
 INSTANTIATE_TEST_SUITE_P(Options, Geometry, testing::ValuesIn(kGeometryCases),

@@ -7,15 +7,22 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <optional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/e2e/cpu_time.h"
+#include "tests/e2e/desktop_ways.h"
+#include "tests/e2e/frame_record.h"
 #include "tests/e2e/picture_changes.h"
 #include "tests/e2e/running_demo.h"
 
 // After the harness, which brings in Xlib after GoogleTest.
 #include <X11/Xutil.h>
+#include <X11/extensions/Xrandr.h>
 
 namespace e2e {
 namespace {
@@ -66,57 +73,94 @@ bool iconic(Display* display, Window window) {
   return wmState(display, window) == IconicState;
 }
 
-struct HideCase {
-  const char* name;
-  Desktop desktop;
-  void (*hide)(Display*, Window);
-  void (*show)(Display*, Window);
-  bool (*hidden)(Display*, Window);  // what the hiding has done once it is done
+// The demo under a case's desktop, and the case's way of hiding its window.
+class DesktopCase : public testing::TestWithParam<HideCase> {
+ protected:
+  // The demo under the case's desktop, its window shown and drawing; the case is skipped where
+  // the window manager does not allow its way on the window.
+  void SetUp() override {
+    ASSERT_TRUE(demo_.awaitWindow());
+    ASSERT_TRUE(waitForMapState(x(), window(), IsViewable));
+    expectTurning(x(), window());
+    if (!canTake(GetParam().way, demo_)) {
+      GTEST_SKIP() << "the window manager does not allow " << GetParam().way.action
+                   << " on the window";
+    }
+  }
+  // Hides the window the case's way and waits until the window manager has done so.
+  bool hide() {
+    GetParam().way.hide(demo_);
+    heard_ += GetParam().way.heard;
+    return waitForWindow(
+        x(), window(), [&] { return isAsTheCaseSays(x(), window(), GetParam()); },
+        std::string("the window as ") + GetParam().name + " says");
+  }
+  bool show() {
+    GetParam().way.show(demo_);
+    return waitForWindow(
+        x(), window(), [&] { return shownAgain(x(), window()); }, "shown again");
+  }
+  void quit() { demo_.quit(heard_); }
+  Display* x() const { return demo_.x(); }
+  Window window() const { return demo_.window(); }
+
+  RunningDemo demo_{{}, GetParam().desktop};
+  std::string heard_;  // what the demo has printed of the keys on the ways
 };
 
-void PrintTo(const HideCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
-class HiddenWindow : public testing::TestWithParam<HideCase> {};
+class HiddenWindow : public DesktopCase {};
 
 TEST_P(HiddenWindow, SleepsWhileHiddenAndDrawsOnceShown) {
   const HideCase& c = GetParam();
-  RunningDemo demo({}, c.desktop);
-  ASSERT_TRUE(demo.awaitWindow());
-  Display* const x = demo.x();
-  const Window window = demo.window();
-  ASSERT_TRUE(waitForMapState(x, window, IsViewable));
-  expectTurning(x, window);
-
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(testing::Message()
                  << "hidden for the " << (round == 0 ? "first" : "second") << " time");
-    c.hide(x, window);
-    const auto hidden = [&] { return c.hidden(x, window); };
-    ASSERT_TRUE(waitForWindow(x, window, hidden, "hidden"));
-    expectSleeping(demo.process().pid());
-    c.show(x, window);
-    ASSERT_TRUE(waitForMapState(x, window, IsViewable));
-    const auto shown = [&] { return !iconic(x, window); };
-    ASSERT_TRUE(waitForWindow(x, window, shown, "shown"));
-    expectTurning(x, window);
+    ASSERT_TRUE(hide());
+    if (c.seen) {
+      expectBusy(demo_.process().pid());
+    } else {
+      expectSleeping(demo_.process().pid());
+    }
+    ASSERT_TRUE(show());
+    expectTurning(x(), window());
   }
-
-  demo.press(XK_q);
-  EXPECT_EQ(demo.process().waitForExit(), 1);
-  EXPECT_EQ(demo.process().out(), kBanner);
-  EXPECT_EQ(demo.process().err(), "");
+  quit();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, HiddenWindow,
-    testing::Values(HideCase{"Unmapped", Desktop::Bare, unmap, map, mapStateIs<IsUnmapped>},
-                    HideCase{"UnderUnmappedFrame", Desktop::Bare, unmapFrame, mapFrame,
-                             mapStateIs<IsUnviewable>},
-                    HideCase{"Iconified", Desktop::Openbox, iconify, restore, iconic},
-                    HideCase{"IconifiedUnderMutter", Desktop::Mutter, iconify, restore, iconic}),
-    [](const auto& instance) { return std::string(instance.param.name); });
+// The desktop's word, by whichever event brings it, wakes the demo: its first frame comes within
+// one frame at 60 Hz, 16 ms, of the request that shows the window again, where a poll of the
+// server every 50 ms would take 25 ms in the mean. A machine busy with other work may hold up
+// one wake or two; the median of five holds.
+class ShownAgain : public DesktopCase {};
+
+TEST_P(ShownAgain, DrawsWithinAFrame) {
+  FrameRecord frames(demo_.display());
+  std::vector<long> wakes;
+  for (int round = 0; round < 5; ++round) {
+    ASSERT_TRUE(hide());
+    ASSERT_TRUE(waitForWindow(
+        x(), window(), [&] { return restsFor(frames, window(), Duration{200}); }, "at rest"));
+    const Time shownAt = frames.now();
+    GetParam().way.show(demo_);
+    const std::optional<Time> frame = frames.awaitFrame(window(), shownAt);
+    ASSERT_TRUE(frame.has_value());
+    wakes.push_back(static_cast<long>(*frame - shownAt));
+    ASSERT_TRUE(waitForWindow(
+        x(), window(), [&] { return shownAgain(x(), window()); }, "shown again"));
+  }
+  std::vector<long> sorted = wakes;
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_LE(sorted[sorted.size() / 2], 16) << "first frames " << testing::PrintToString(wakes)
+                                           << " ms after the request that showed the window";
+  quit();
+}
+
+std::string caseName(const testing::TestParamInfo<HideCase>& instance) {
+  return instance.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, HiddenWindow, testing::ValuesIn(kHideCases), caseName);
+INSTANTIATE_TEST_SUITE_P(Ways, ShownAgain, testing::ValuesIn(hiddenCases()), caseName);
 
 // Wholly outside the root window, as dwm hides the windows of another tag (x = -2560), the
 // window is mapped and viewable, and nobody sees it.
@@ -147,6 +191,109 @@ TEST(HiddenWindow, RestsOffTheScreenAndDrawsBackOnIt) {
   EXPECT_EQ(demo.process().out(), kBanner);
 }
 
+// Sets the size of the screen, as a monitor unplugged or a resolution changed does (RandR).
+// Xvfb's one output keeps the mode it started with, the largest size: it goes off first.
+void resizeScreen(Display* x, int width, int height) {
+  const Window root = DefaultRootWindow(x);
+  XRRScreenResources* const resources = XRRGetScreenResources(x, root);
+  ASSERT_TRUE(resources != nullptr && resources->ncrtc > 0) << "no RandR screen resources";
+  XRRSetCrtcConfig(x, resources, resources->crtcs[0], CurrentTime, 0, 0, None, RR_Rotate_0, nullptr,
+                   0);
+  XRRFreeScreenResources(resources);
+  XRRSetScreenSize(x, root, width, height, DisplayWidthMM(x, DefaultScreen(x)),
+                   DisplayHeightMM(x, DefaultScreen(x)));
+  XSync(x, False);
+}
+
+Size rootSize(Display* x) {
+  Window root = 0;
+  int left = 0, top = 0;
+  unsigned width = 0, height = 0, border = 0, depth = 0;
+  XGetGeometry(x, DefaultRootWindow(x), &root, &left, &top, &width, &height, &border, &depth);
+  return {static_cast<int>(width), static_cast<int>(height)};
+}
+
+// A screen that shrinks under the window, as when a monitor goes or its resolution is lowered,
+// leaves it wholly off the screen where no window manager moves it back: nobody sees it until
+// the screen grows again. Xlib's own figure of the screen's size is the one it had as the
+// connection opened.
+TEST(HiddenWindow, RestsOffAShrunkScreenAndDrawsOnceItGrows) {
+  DemoOptions options;
+  options.args = {"-geometry", "300x300+900+700"};
+  RunningDemo demo(options);
+  ASSERT_TRUE(demo.awaitWindow());
+  Display* const x = demo.x();
+  const Window window = demo.window();
+  expectTurning(x, window);
+  resizeScreen(x, 800, 600);
+  ASSERT_TRUE(waitForWindow(
+      x, window,
+      [&] {
+        return rootSize(x) == Size{800, 600};
+      },
+      "the screen at 800x600"));
+  expectSleeping(demo.process().pid());
+  resizeScreen(x, 1280, 1024);
+  expectTurning(x, window);
+  demo.quit();
+}
+
+// Minimises the demo's window under the window manager running, and waits until the demo rests.
+void minimiseAndRest(RunningDemo& demo) {
+  Display* const x = demo.x();
+  const Window window = demo.window();
+  iconify(x, window);
+  ASSERT_TRUE(waitForWindow(
+      x, window, [&] { return iconic(x, window); }, "iconic"));
+  expectSleeping(demo.process().pid());
+}
+
+struct TakeoverCase {
+  const char* name;
+  Desktop first;
+  bool killed;  // the first is killed, then the next starts; else the next replaces it
+  Desktop next;
+};
+
+void PrintTo(const TakeoverCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ManagerTakesOver : public testing::TestWithParam<TakeoverCase> {};
+
+// The window minimised under one window manager, another takes over and shows it: the demo
+// draws. The first leaves _NET_WM_STATE_HIDDEN on the window, which i3 keeps, lists among the
+// atoms it supports and never sets itself; WM_STATE, which it sets to Normal, says shown.
+TEST_P(ManagerTakesOver, DrawsOnceTheNextShowsTheWindow) {
+  const TakeoverCase& c = GetParam();
+  RunningDemo demo({}, c.first);
+  ASSERT_TRUE(demo.awaitWindow());
+  Display* const x = demo.x();
+  const Window window = demo.window();
+  ASSERT_NO_FATAL_FAILURE(minimiseAndRest(demo));
+  if (c.killed) {
+    demo.manager()->end(SIGKILL);
+  }
+  WindowManager next(demo.display(), c.next, c.killed ? Start::Alone : Start::Replacing);
+  ASSERT_EQ(findManagedWindow(x, kTitle), window);
+  ASSERT_TRUE(waitForWindow(
+      x, window, [&] { return shownAgain(x, window); }, "shown by the next window manager"));
+  expectBusy(demo.process().pid());
+  expectTurning(x, window);
+  demo.press(XK_q);
+  EXPECT_EQ(demo.process().waitForExit(), 1);
+  EXPECT_EQ(demo.process().out(), kBanner);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Ways, ManagerTakesOver, testing::Values(
+  TakeoverCase{"OpenboxReplacedByI3", Desktop::Openbox, false, Desktop::I3},
+  TakeoverCase{"OpenboxKilledThenI3", Desktop::Openbox, true,  Desktop::I3},
+  TakeoverCase{"Xfwm4KilledThenI3",   Desktop::Xfwm4,   true,  Desktop::I3},
+  TakeoverCase{"KwinReplacedByI3",    Desktop::Kwin,    false, Desktop::I3}),
+  [](const auto& instance) { return std::string(instance.param.name); });
+// clang-format on
+
 struct EndCase {
   const char* name;
   Desktop desktop;
@@ -168,10 +315,8 @@ TEST_P(ManagerEnds, DrawsOnceItsManagerEndsAndFollowsTheNext) {
   ASSERT_TRUE(demo.awaitWindow());
   Display* const x = demo.x();
   const Window window = demo.window();
-  iconify(x, window);
+  ASSERT_NO_FATAL_FAILURE(minimiseAndRest(demo));
   const auto isIconic = [&] { return iconic(x, window); };
-  ASSERT_TRUE(waitForWindow(x, window, isIconic, "iconic"));
-  expectSleeping(demo.process().pid());
 
   demo.manager()->end(c.signal);
   ASSERT_TRUE(waitForMapState(x, window, IsViewable));
@@ -214,7 +359,7 @@ DemoOptions iconicStart() {
 }
 
 // -iconic under openbox: the window opens iconic, never mapped, and the demo goes on to its
-// banner and rests.
+// banner and rests, with no frame drawn into the window before it shows.
 class StartsIconic : public testing::Test {
  protected:
   void SetUp() override {
@@ -225,11 +370,14 @@ class StartsIconic : public testing::Test {
   Display* x() const { return demo_.x(); }
   Window window() const { return demo_.window(); }
 
-  RunningDemo demo_{iconicStart(), Desktop::Openbox};
+  VirtualDisplay display_;
+  FrameRecord frames_{display_};  // from before the demo starts
+  RunningDemo demo_{display_, iconicStart(), Desktop::Openbox};
 };
 
 TEST_F(StartsIconic, RestsUntilRestored) {
   expectSleeping(demo_.process().pid());
+  EXPECT_EQ(frames_.framesInto(window()).size(), 0u) << "frames drawn into the iconic window";
   restore(x(), window());
   ASSERT_TRUE(waitForMapState(x(), window(), IsViewable));
   expectTurning(x(), window());

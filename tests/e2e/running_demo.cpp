@@ -1,6 +1,7 @@
 // Starting the demo on its display and waiting for its window and banner.
 #include "tests/e2e/running_demo.h"
 
+#include <X11/keysym.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,15 +24,16 @@ std::unique_ptr<WindowManager> startManager(Desktop desktop, const VirtualDispla
 RunningDemo::RunningDemo(DemoOptions options, Desktop desktop)
     : RunningDemo(std::make_unique<VirtualDisplay>(), nullptr, std::move(options), desktop) {}
 
-RunningDemo::RunningDemo(const VirtualDisplay& display, DemoOptions options)
-    : RunningDemo(nullptr, &display, std::move(options), Desktop::Bare) {}
+RunningDemo::RunningDemo(const VirtualDisplay& display, DemoOptions options, Desktop desktop)
+    : RunningDemo(nullptr, &display, std::move(options), desktop) {}
 
 RunningDemo::RunningDemo(std::unique_ptr<VirtualDisplay> own, const VirtualDisplay* shared,
                          DemoOptions options, Desktop desktop)
     : own_(std::move(own)),
       display_(own_ != nullptr ? own_.get() : shared),
       manager_(startManager(desktop, *display_)),
-      stdoutClosed_(std::count(options.closed.begin(), options.closed.end(), STDOUT_FILENO) > 0),
+      stdoutClosed_(options.stdoutUnread ||
+                    std::count(options.closed.begin(), options.closed.end(), STDOUT_FILENO) > 0),
       process_(onDisplay(std::move(options), *display_)) {}
 
 bool RunningDemo::awaitWindow(bool viewable) {
@@ -52,6 +54,13 @@ bool RunningDemo::awaitWindow(bool viewable) {
     return false;
   }
   return true;
+}
+
+void RunningDemo::quit(const std::string& heard) {
+  press(XK_q);
+  EXPECT_EQ(process_.waitForExit(), 1);
+  EXPECT_EQ(process_.out(), kBanner + heard);
+  EXPECT_EQ(process_.err(), "");
 }
 
 }  // namespace e2e

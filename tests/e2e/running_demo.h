@@ -20,9 +20,9 @@ namespace e2e {
 class RunningDemo {
  public:
   // Starts the demo on a private display of its own, or on `display`, which several starts in
-  // one test share.
+  // one test share, or which the test watches from before the demo starts.
   explicit RunningDemo(DemoOptions options = {}, Desktop desktop = Desktop::Bare);
-  RunningDemo(const VirtualDisplay& display, DemoOptions options);
+  RunningDemo(const VirtualDisplay& display, DemoOptions options, Desktop desktop = Desktop::Bare);
 
   // Waits for the window (under a window manager, in whose client list it is found, until it is
   // viewable too unless `viewable` is false, as for a window opened iconic), and for the banner,
@@ -38,6 +38,10 @@ class RunningDemo {
 
   // Types one key into the window through XTest (x_input.h).
   void press(KeySym key) const { pressKey(x(), window_, key); }
+
+  // Quits with q, and expects the end of a quit key: status 1, the banner and then `heard` on
+  // standard output, and nothing on standard error.
+  void quit(const std::string& heard = "");
 
  private:
   RunningDemo(std::unique_ptr<VirtualDisplay> own, const VirtualDisplay* shared,

@@ -8,16 +8,23 @@
 namespace e2e {
 
 void sendClientMessage(Display* display, Window destination, long eventMask, Window window,
-                       const char* type, long first) {
+                       const char* type, std::initializer_list<long> items) {
   XEvent event{};
   event.xclient.type = ClientMessage;
   event.xclient.window = window;
   event.xclient.message_type = XInternAtom(display, type, False);
   event.xclient.format = 32;
-  event.xclient.data.l[0] = first;
-  event.xclient.data.l[1] = CurrentTime;
+  long* item = event.xclient.data.l;
+  for (const long value : items) {
+    *item++ = value;
+  }
   XSendEvent(display, destination, False, eventMask, &event);
   XSync(display, False);
+}
+
+void sendClientMessage(Display* display, Window destination, long eventMask, Window window,
+                       const char* type, long first) {
+  sendClientMessage(display, destination, eventMask, window, type, {first, CurrentTime});
 }
 
 void closeLikeWindowManager(Display* display, Window window) {
@@ -38,6 +45,18 @@ void pressKey(Display* display, Window window, KeySym key) {
   XTestFakeKeyEvent(display, code, False, CurrentTime);
   if (shifted)
     XTestFakeKeyEvent(display, shift, False, CurrentTime);
+  XSync(display, False);
+}
+
+void pressWith(Display* display, KeySym modifier, KeySym key) {
+  const KeyCode held = XKeysymToKeycode(display, modifier);
+  const KeyCode code = XKeysymToKeycode(display, key);
+  ASSERT_TRUE(held != 0 && code != 0)
+      << "no keys make " << XKeysymToString(modifier) << "+" << XKeysymToString(key);
+  XTestFakeKeyEvent(display, held, True, CurrentTime);
+  XTestFakeKeyEvent(display, code, True, CurrentTime);
+  XTestFakeKeyEvent(display, code, False, CurrentTime);
+  XTestFakeKeyEvent(display, held, False, CurrentTime);
   XSync(display, False);
 }
 

@@ -47,9 +47,13 @@ check() {
   line=$(cat "$work/err")
   [[ $line == *"run as root: apt-get install -y "* ]] ||
     fail "$script does not name the command to run as root: $line"
-  local wanted named
+  # One command, or two joined by &&, the second without the packages' recommendations.
+  local wanted named word words=()
+  for word in ${line#*run as root: }; do
+    case $word in apt-get | install | -y | --no-install-recommends | '&&') ;; *) words+=("$word") ;; esac
+  done
   wanted=$(printf '%s\n' "$@" | sort -u)
-  named=$(printf '%s\n' ${line##*apt-get install -y } | sort -u)
+  named=$(printf '%s\n' "${words[@]}" | sort -u)
   [ "$named" = "$wanted" ] || fail "$script names $(echo $named), not $(echo $wanted)"
   [ ! -s "$work/out" ] || fail "$script wrote on standard output: $(cat "$work/out")"
 }

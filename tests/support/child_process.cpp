@@ -5,9 +5,11 @@
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 
@@ -99,6 +101,11 @@ ChildProcess::ChildProcess(const Launch& launch) : endSignal_(launch.endSignal) 
     setStandard(STDOUT_FILENO, launch.out, devNull);
     setStandard(STDERR_FILENO, launch.err, devNull);
     for (const int fd : launch.kept) fcntl(fd, F_SETFD, 0);
+    for (const int signal : launch.ignored) {
+      struct sigaction ignore = {};
+      ignore.sa_handler = SIG_IGN;
+      sigaction(signal, &ignore, nullptr);
+    }
     if (!launch.workDir.empty() && chdir(launch.workDir.c_str()) != 0) {
       _exit(126);
     }
@@ -146,9 +153,20 @@ void ChildProcess::wait() {
   }
 }
 
+// A child that does not end within a few seconds of its signal is killed: xfwm4 has been seen
+// to deadlock in its own handler of SIGTERM.
 void ChildProcess::stop(int signal) {
+  if (ended()) {
+    return;
+  }
+  kill(pid_, signal);
+  constexpr int kTenthsOfGrace = 50;
+  for (int tenth = 0; tenth < kTenthsOfGrace && !ended(); ++tenth) {
+    const timespec pause{0, 100'000'000};
+    nanosleep(&pause, nullptr);
+  }
   if (!ended()) {
-    kill(pid_, signal);
+    kill(pid_, SIGKILL);
     wait();
   }
 }

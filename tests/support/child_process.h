@@ -28,6 +28,7 @@ struct Launch {
   std::vector<int> kept;  // close-on-exec descriptors of ours that the child inherits all the same
   std::string workDir;    // the child's working directory, ours if empty; it exits 126 if it fails
   int stackKiB = 0;       // its main thread's stack limit, as ulimit -s sets it; 0 keeps ours
+  std::vector<int> ignored;  // signals it starts ignoring, as a shell's `trap '' SIG` leaves them
   // Ends the child: sent by the kernel if the thread that started it ends first, so that a test
   // killed on timeout takes its children with it, and by the destructor if it still runs.
   int endSignal = SIGKILL;
@@ -48,7 +49,8 @@ class ChildProcess {
 
   // Whether it has ended, without blocking; once it has, status() holds how it ended.
   bool ended();
-  // Blocks until it ends; stop() sends `signal` first unless it has ended.
+  // Blocks until it ends; stop() sends `signal` first unless it has ended, and SIGKILL if it
+  // has not ended five seconds later.
   void wait();
   void stop(int signal);
   // waitpid's status once it has ended; that of a process killed by SIGKILL if it never ran.
