@@ -45,27 +45,37 @@ ensure_packages() {
     fi
   done
   [ ${#missing[@]} -eq 0 ] && [ ${#lean[@]} -eq 0 ] && return 0
-  if [ "$(id -u)" -ne 0 ] && ! command -v sudo >/dev/null; then
+  if ! may_be_root; then
     local commands=()
     [ ${#missing[@]} -eq 0 ] || commands+=("apt-get install -y ${missing[*]}")
     [ ${#lean[@]} -eq 0 ] || commands+=("apt-get install -y --no-install-recommends ${lean[*]}")
     local joined="${commands[0]}"
     [ ${#commands[@]} -eq 1 ] || joined+=" && ${commands[1]}"
-    echo "Missing Debian packages, which without root or sudo this cannot install; run as" \
-      "root: $joined" >&2
-    return 1
+    cannot_install "Missing Debian packages" "$joined"
+    return
   fi
   echo "Installing ${missing[*]} ${lean[*]}" >&2
-  # Waits for another apt or dpkg on the machine to finish rather than failing at once.
-  local apt=(apt-get -o DPkg::Lock::Timeout=600)
-  as_root "${apt[@]}" update -qq
-  if [ ${#missing[@]} -gt 0 ]; then
-    as_root env DEBIAN_FRONTEND=noninteractive "${apt[@]}" install -y -qq "${missing[@]}" >&2
-  fi
-  if [ ${#lean[@]} -gt 0 ]; then
-    as_root env DEBIAN_FRONTEND=noninteractive "${apt[@]}" install -y -qq \
-      --no-install-recommends "${lean[@]}" >&2
-  fi
+  apt_as_root update
+  [ ${#missing[@]} -eq 0 ] || apt_as_root install -y "${missing[@]}"
+  [ ${#lean[@]} -eq 0 ] || apt_as_root install -y --no-install-recommends "${lean[@]}"
+}
+
+# Whether this script can become root: it is, or sudo is there to ask.
+may_be_root() {
+  [ "$(id -u)" -eq 0 ] || command -v sudo >/dev/null
+}
+
+# Says what is missing ($1) and the command ($2) that installs it as root, and fails: for a user
+# with neither root nor sudo.
+cannot_install() {
+  echo "$1, which without root or sudo this cannot install; run as root: $2" >&2
+  return 1
+}
+
+# apt-get as root, asking nothing, its words on stderr. It waits for another apt or dpkg on the
+# machine to finish rather than failing at once.
+apt_as_root() {
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 -qq "$@" >&2
 }
 
 # Has dpkg install packages of architecture $1 beside the machine's own, for a cross-build.
@@ -87,16 +97,14 @@ ensure_build_dependencies() {
   [ -z "${2:-}" ] || options+=(-P "$2")
   top=$(realpath "$(dirname "${BASH_SOURCE[0]}")/..")
   (cd "$top" && dpkg-checkbuilddeps "${options[@]}" >/dev/null 2>&1) && return 0
-  if [ "$(id -u)" -ne 0 ] && ! command -v sudo >/dev/null; then
-    echo "Missing build dependencies, which without root or sudo this cannot install; run as" \
-      "root: apt-get build-dep -y --no-install-recommends ${options[*]} $top" >&2
-    return 1
+  if ! may_be_root; then
+    cannot_install "Missing build dependencies" \
+      "apt-get build-dep -y --no-install-recommends ${options[*]} $top"
+    return
   fi
   echo "Installing the build dependencies${1:+ for $1}" >&2
-  local apt=(apt-get -o DPkg::Lock::Timeout=600)
-  as_root "${apt[@]}" update -qq
-  as_root env DEBIAN_FRONTEND=noninteractive "${apt[@]}" build-dep -y -qq --no-install-recommends \
-    "${options[@]}" "$top" >&2
+  apt_as_root update
+  apt_as_root build-dep -y --no-install-recommends "${options[@]}" "$top"
 }
 
 # The steps of a script that go ahead whatever the others do: each that fails is added with
