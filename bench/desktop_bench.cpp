@@ -75,8 +75,8 @@ Wakes wakes(const HideCase& c, int rounds, const char* program) {
     const Time shownAt = frames.now();
     c.way.show(demo);
     const std::optional<Time> frame = frames.awaitFrame(window, shownAt);
-    if (!frame || !waitForWindow(
-                      x, window, [&] { return shownAgain(x, window); }, "shown")) {
+    const auto shown = [&] { return shownAgain(x, window); };
+    if (!frame || !waitForWindow(x, window, shown, "shown")) {
       return {};
     }
     times.push_back(static_cast<long>(*frame - shownAt));

@@ -18,7 +18,15 @@ constexpr long kNoDesktop = -1;
 constexpr long kEveryDesktop = 0xFFFFFFFF;
 
 // The atoms the watch reads, in the order of kAtomNames.
-enum AtomIndex { kWmState, kNetWmState, kSticky, kDesktop, kCurrentDesktop, kManager, kAtoms };
+enum AtomIndex : std::uint8_t {
+  kWmState,
+  kNetWmState,
+  kSticky,
+  kDesktop,
+  kCurrentDesktop,
+  kManager,
+  kAtoms
+};
 constexpr const char* kAtomNames[kAtoms] = {
     "WM_STATE",        "_NET_WM_STATE",        "_NET_WM_STATE_STICKY",
     "_NET_WM_DESKTOP", "_NET_CURRENT_DESKTOP", "MANAGER"};

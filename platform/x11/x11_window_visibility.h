@@ -8,6 +8,8 @@
 
 #include <X11/Xlib.h>
 
+#include <cstdint>
+
 // Starts watching `window` on `display`: selects the property and structure events that tell of
 // a change, on the window (beside what the connection selects there already) and on the root,
 // and reads what they would have told. Called before the window's first map, so that nothing a
@@ -19,7 +21,7 @@ void forgetWindow();
 
 // What an event that the connection has read says of the watched window: nothing, that whether
 // it can be seen may have changed, or that it has been destroyed.
-enum class DesktopNews { Nothing, Changed, Destroyed };
+enum class DesktopNews : std::uint8_t { Nothing, Changed, Destroyed };
 DesktopNews noteEvent(const XEvent& event);
 
 // The watched window cannot be seen:

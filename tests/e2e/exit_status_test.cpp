@@ -154,8 +154,8 @@ TEST_P(WindowDestroyed, EndsWithOneLineSayingSo) {
   const Window window = demo.window();
   if (c.minimised) {
     iconify(x, window);
-    ASSERT_TRUE(waitForWindow(
-        x, window, [&] { return wmState(x, window) == IconicState; }, "minimised"));
+    const auto minimised = [&] { return wmState(x, window) == IconicState; };
+    ASSERT_TRUE(waitForWindow(x, window, minimised, "minimised"));
   }
   XDestroyWindow(x, window);
   XSync(x, False);

@@ -97,8 +97,8 @@ class DesktopCase : public testing::TestWithParam<HideCase> {
   }
   bool show() {
     GetParam().way.show(demo_);
-    return waitForWindow(
-        x(), window(), [&] { return shownAgain(x(), window()); }, "shown again");
+    const auto shown = [&] { return shownAgain(x(), window()); };
+    return waitForWindow(x(), window(), shown, "shown again");
   }
   void quit() { demo_.quit(heard_); }
   Display* x() const { return demo_.x(); }
@@ -145,8 +145,8 @@ TEST_P(ShownAgain, DrawsWithinAFrame) {
     const std::optional<Time> frame = frames.awaitFrame(window(), shownAt);
     ASSERT_TRUE(frame.has_value());
     wakes.push_back(static_cast<long>(*frame - shownAt));
-    ASSERT_TRUE(waitForWindow(
-        x(), window(), [&] { return shownAgain(x(), window()); }, "shown again"));
+    const auto shown = [&] { return shownAgain(x(), window()); };
+    ASSERT_TRUE(waitForWindow(x(), window(), shown, "shown again"));
   }
   std::vector<long> sorted = wakes;
   std::sort(sorted.begin(), sorted.end());
@@ -226,12 +226,8 @@ TEST(HiddenWindow, RestsOffAShrunkScreenAndDrawsOnceItGrows) {
   const Window window = demo.window();
   expectTurning(x, window);
   resizeScreen(x, 800, 600);
-  ASSERT_TRUE(waitForWindow(
-      x, window,
-      [&] {
-        return rootSize(x) == Size{800, 600};
-      },
-      "the screen at 800x600"));
+  const auto shrunk = [&] { return rootSize(x) == Size{800, 600}; };
+  ASSERT_TRUE(waitForWindow(x, window, shrunk, "the screen at 800x600"));
   expectSleeping(demo.process().pid());
   resizeScreen(x, 1280, 1024);
   expectTurning(x, window);
@@ -243,8 +239,8 @@ void minimiseAndRest(RunningDemo& demo) {
   Display* const x = demo.x();
   const Window window = demo.window();
   iconify(x, window);
-  ASSERT_TRUE(waitForWindow(
-      x, window, [&] { return iconic(x, window); }, "iconic"));
+  const auto isIconic = [&] { return iconic(x, window); };
+  ASSERT_TRUE(waitForWindow(x, window, isIconic, "iconic"));
   expectSleeping(demo.process().pid());
 }
 
