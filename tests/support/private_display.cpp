@@ -16,12 +16,15 @@ PrivateDisplay::PrivateDisplay() {
   int ready[2];
   makePipe(ready);
   Launch launch;
+  // -noreset: by default an X server resets as its last client leaves, and a client that
+  // connects during the reset is closed with the others (XOpenDisplay fails). On a display that
+  // test programs share one after another, on a loaded machine, one start in eight failed so.
   launch.argv = {"Xvfb",      "-displayfd", std::to_string(ready[1]),
                  "-screen",   "0",          "1280x1024x24",
-                 "-nolisten", "tcp"};
-  // Starved of the processor by the tests around it, an X server has been seen to fail one new
-  // client in a few dozen (XOpenDisplay fails); ahead of them it seldom does. Only root may
-  // raise a priority, and nice runs Xvfb in its own process, so the pid stays the server's.
+                 "-nolisten", "tcp",        "-noreset"};
+  // Starved of the processor by the tests around it, the server answers slowly; ahead of them
+  // it keeps up. Only root may raise a priority, and nice runs Xvfb in its own process, so the
+  // pid stays the server's.
   if (geteuid() == 0) {
     launch.argv.insert(launch.argv.begin(), {"nice", "-n", "-10"});
   }
