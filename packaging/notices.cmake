@@ -15,9 +15,10 @@ set(cubedemo_notice_rows
   # GCC's own runtime, libstdc++ among it, whose runtime library exception asks for no notice.
   "windows ^lib(stdc\\+\\+|gcc|gcc_eh|ssp|ssp_nonshared)\\.a$|^crt(begin|end)\\.o$ -"
   # Emscripten's C library: musl, with Emscripten's own parts; and its libraries of GL, HTML5,
-  # OpenAL, sockets and stubs.
+  # OpenAL, sockets and stubs. Newer Emscriptens (Debian 13's 3.1.69) link GL's form with
+  # emscripten_webgl_get_proc_address, libGL-getprocaddr.
   "web ^libc\\.a$ emscripten-LICENSE.txt musl-COPYRIGHT.txt"
-  "web ^lib(GL|al|html5|sockets|stubs)\\.a$ emscripten-LICENSE.txt"
+  "web ^lib(GL|GL-getprocaddr|al|html5|sockets|stubs)\\.a$ emscripten-LICENSE.txt"
   # dlmalloc is in the public domain.
   "web ^libdlmalloc\\.a$ -"
   # LLVM's compiler-rt, libc++ and libc++abi: Apache-2.0 with the LLVM exception, which asks for
