@@ -262,7 +262,7 @@ quit_status() {
 
 # Installs an npm package once, at the version given, into a cache outside the tree, and
 # prints the package's folder: the user's cache, or, where HOME cannot be written, a folder
-# beside the builds. npm's own cache goes there too.
+# beside the builds. npm's own cache goes there too. Fails if npm cannot install it.
 npm_package() {
   local cache=${XDG_CACHE_HOME:-$HOME/.cache}/cubedemo
   mkdir -p "$cache" 2>/dev/null && [ -w "$cache" ] || cache=$PWD/build-npm
@@ -270,7 +270,8 @@ npm_package() {
   command -v node >/dev/null && command -v npm >/dev/null || ensure_packages "${NODE_PACKAGES[@]}"
   if [ ! -f "$prefix/node_modules/$1/package.json" ]; then
     PUPPETEER_SKIP_DOWNLOAD=1 npm install --loglevel=error --no-audit --no-fund \
-      --update-notifier=false --cache "$cache/npm" --prefix "$prefix" "$1@$2" >/dev/null
+      --update-notifier=false --cache "$cache/npm" --prefix "$prefix" "$1@$2" >/dev/null ||
+      return 1
   fi
   echo "$prefix/node_modules/$1"
 }
