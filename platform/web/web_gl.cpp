@@ -318,6 +318,16 @@ void uploadMipmaps(const Texture& t) {
   }
 }
 
+// What of the attributes WebGL holds itself, as the layer now has them: after a restore, or
+// when glPopAttrib brings saved ones back.
+void sendAttributes() {
+  const Attributes& a = state.a;
+  sendCapability(GL_BLEND, a.blend);
+  sendCapability(GL_DEPTH_TEST, a.depthTest);
+  sendBlendFunction(a.blendSource, a.blendDestination);
+  sendClearColour(a.clearColour);
+}
+
 }  // namespace
 
 void startFixedFunction() {
@@ -341,11 +351,7 @@ void restoreFixedFunction() {
   }
   const Texture* const bound = texture(state.boundTexture);
   sendTexture(bound != nullptr ? bound->webgl : 0);
-  const Attributes& a = state.a;
-  sendCapability(GL_BLEND, a.blend);
-  sendCapability(GL_DEPTH_TEST, a.depthTest);
-  sendBlendFunction(a.blendSource, a.blendDestination);
-  sendClearColour(a.clearColour);
+  sendAttributes();
   sendClearDepth(state.clearDepth);
   sendDepthFunction(state.depthFunc);
   sendPackAlignment(state.packAlignment);
@@ -463,12 +469,8 @@ void glPopAttrib() {
   if (state.savedCount == 0) {
     return;
   }
-  const Attributes& s = state.saved[--state.savedCount];
-  state.a = s;
-  sendCapability(GL_BLEND, s.blend);
-  sendCapability(GL_DEPTH_TEST, s.depthTest);
-  sendBlendFunction(s.blendSource, s.blendDestination);
-  sendClearColour(s.clearColour);
+  state.a = state.saved[--state.savedCount];
+  sendAttributes();
 }
 
 // --- Matrices -------------------------------------------------------------------------------
