@@ -19,7 +19,7 @@ void webglutShowWindow(int width, int height);
 void webglutRequestFrame();
 void webglutCancelFrame();
 [[noreturn]] void webglutMainLoop();
-void webglutClose();
+void webglutEnd();
 }
 
 namespace gfx::web {
@@ -248,7 +248,7 @@ void glutDestroyWindow(int) {
   }
   window.created = false;
   window.looping = false;
-  webglutClose();
+  webglutEnd();
   emscripten_webgl_destroy_context(window.context);
   window.context = 0;
 }

@@ -11,12 +11,12 @@ mergeInto(LibraryManager.library, {
 
   // The one way into the program from an event. A failure in the program (a trap, or an error
   // that its GL met) ends the run as the runtime's abort does, with the page told why.
-  $webglutCall__deps: ['$callUserCallback', '$webglutEnd'],
+  $webglutCall__deps: ['$callUserCallback', 'webglutEnd'],
   $webglutCall: function(func) {
     try {
       callUserCallback(func);
     } catch (e) {
-      webglutEnd();
+      _webglutEnd();
       if (ABORT)
         throw e;
       abort(e && e.message ? e.message : String(e));
@@ -27,12 +27,9 @@ mergeInto(LibraryManager.library, {
   // browser (which then frees every GL object on it, and counts it no more among the page's
   // contexts), and the runtime let go, so that the program's exit ends it at once. Safe to
   // call twice: the page calls it too, as Module.webglutEnd, before it starts a program again.
-  $webglutEnd__deps: ['$webglut', '$runtimeKeepalivePop'],
-  $webglutEnd: function() {
-    if (webglut.frame) {
-      cancelAnimationFrame(webglut.frame);
-      webglut.frame = 0;
-    }
+  webglutEnd__deps: ['$webglut', '$runtimeKeepalivePop', 'webglutCancelFrame'],
+  webglutEnd: function() {
+    _webglutCancelFrame();
     webglut.listeners.forEach(function(l) { l.target.removeEventListener(l.type, l.handler); });
     webglut.listeners = [];
     var context = webglut.context;
@@ -99,12 +96,7 @@ mergeInto(LibraryManager.library, {
     throw 'unwind';
   },
 
-  webglutClose__deps: ['$webglutEnd'],
-  webglutClose: function() {
-    webglutEnd();
-  },
-
-  webglutListen__deps: ['$webglut', '$webglutCall', '$webglutEnd', '$webglutCssWidth'],
+  webglutListen__deps: ['$webglut', '$webglutCall', 'webglutEnd', '$webglutCssWidth'],
   webglutListen: function() {
     var canvas = Module['canvas'];
     function listen(target, type, handler) {
@@ -193,7 +185,7 @@ mergeInto(LibraryManager.library, {
       webglutCall(function() { Module['_webglutKey'](special, code); });
     }
     Module['webglutPress'] = press;
-    Module['webglutEnd'] = webglutEnd;
+    Module['webglutEnd'] = _webglutEnd;
     // The page's frame, in CSS pixels, that its visitor gave a new size: the window's size in
     // its own pixels, at the scale that the canvas is shown at.
     Module['webglutResize'] = function(cssWidth, cssHeight) {
