@@ -67,19 +67,14 @@ Wakes wakes(const HideCase& c, int rounds, const char* program) {
   for (int round = 0; round < rounds; ++round) {
     c.way.hide(demo);
     if (!waitForWindow(
-            x, window, [&] { return isAsTheCaseSays(x, window, c); }, "hidden") ||
-        !waitForWindow(
-            x, window, [&] { return restsFor(frames, window, Duration{200}); }, "at rest")) {
+            x, window, [&] { return isAsTheCaseSays(x, window, c); }, "hidden")) {
       return {};
     }
-    const Time shownAt = frames.now();
-    c.way.show(demo);
-    const std::optional<Time> frame = frames.awaitFrame(window, shownAt);
-    const auto shown = [&] { return shownAgain(x, window); };
-    if (!frame || !waitForWindow(x, window, shown, "shown")) {
+    const std::optional<long> wake = wakeOnShow(demo, frames, c.way);
+    if (!wake) {
       return {};
     }
-    times.push_back(static_cast<long>(*frame - shownAt));
+    times.push_back(*wake);
   }
   return {true, times};
 }

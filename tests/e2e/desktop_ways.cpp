@@ -119,9 +119,31 @@ bool isAsTheCaseSays(Display* x, Window window, const HideCase& c) {
          offTheScreen(x, window) == c.offScreen;
 }
 
+namespace {
+
+// No frame has come into the window for `quiet`, up to now.
 bool restsFor(FrameRecord& frames, Window window, Duration quiet) {
   const std::vector<Time> times = frames.framesInto(window);
   return times.empty() || frames.now() - times.back() >= static_cast<Time>(quiet.count());
+}
+
+}  // namespace
+
+std::optional<long> wakeOnShow(RunningDemo& demo, FrameRecord& frames, const Way& way) {
+  Display* const x = demo.x();
+  const Window window = demo.window();
+  if (!waitForWindow(
+          x, window, [&] { return restsFor(frames, window, Duration{200}); }, "at rest")) {
+    return std::nullopt;
+  }
+  const Time shownAt = frames.now();
+  way.show(demo);
+  const std::optional<Time> frame = frames.awaitFrame(window, shownAt);
+  const auto shown = [&] { return shownAgain(x, window); };
+  if (!frame || !waitForWindow(x, window, shown, "shown again")) {
+    return std::nullopt;
+  }
+  return static_cast<long>(*frame - shownAt);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 // The desktops' ways of hiding the demo's window and showing it again, and what each window
 // manager was found to set on the window in each (map state, WM_STATE, _NET_WM_STATE, desktops,
-// WM_S0): the table that the hidden-window tests and the desktop benchmark walk.
+// WM_S0): the table that the hidden-window tests and the desktop benchmark walk, and the
+// measure of how soon a shown window draws, which they share.
 #pragma once
 
 // First: it brings in GoogleTest before the X headers, whose macros would break it.
@@ -8,6 +9,7 @@
 
 #include <X11/Xutil.h>
 
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -64,8 +66,10 @@ bool isAsTheCaseSays(Display* x, Window window, const HideCase& c);
 // the desktop shown, and wholly inside its frame, where its pixels can be read.
 bool shownAgain(Display* x, Window window);
 
-// No frame has come into the window for `quiet`, up to now.
-bool restsFor(FrameRecord& frames, Window window, Duration quiet);
+// With the window hidden, waits until it has rested 200 ms, shows it `way`'s way, and gives the
+// milliseconds from that request to the first frame put into the window, once it is shown
+// again; nothing, and a failure, if it does not rest, draw or show in time.
+std::optional<long> wakeOnShow(RunningDemo& demo, FrameRecord& frames, const Way& way);
 
 // Every case, and those whose window cannot be seen.
 extern const std::vector<HideCase> kHideCases;

@@ -138,15 +138,9 @@ TEST_P(ShownAgain, DrawsWithinAFrame) {
   std::vector<long> wakes;
   for (int round = 0; round < 5; ++round) {
     ASSERT_TRUE(hide());
-    ASSERT_TRUE(waitForWindow(
-        x(), window(), [&] { return restsFor(frames, window(), Duration{200}); }, "at rest"));
-    const Time shownAt = frames.now();
-    GetParam().way.show(demo_);
-    const std::optional<Time> frame = frames.awaitFrame(window(), shownAt);
-    ASSERT_TRUE(frame.has_value());
-    wakes.push_back(static_cast<long>(*frame - shownAt));
-    const auto shown = [&] { return shownAgain(x(), window()); };
-    ASSERT_TRUE(waitForWindow(x(), window(), shown, "shown again"));
+    const std::optional<long> wake = wakeOnShow(demo_, frames, GetParam().way);
+    ASSERT_TRUE(wake.has_value());
+    wakes.push_back(*wake);
   }
   std::vector<long> sorted = wakes;
   std::sort(sorted.begin(), sorted.end());
