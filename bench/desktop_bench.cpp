@@ -63,11 +63,11 @@ Wakes wakes(const HideCase& c, int rounds, const char* program) {
   FrameRecord frames(demo.display());
   Display* const x = demo.x();
   const Window window = demo.window();
+  const auto hidden = [&] { return isAsTheCaseSays(x, window, c); };
   std::vector<long> times;
   for (int round = 0; round < rounds; ++round) {
     c.way.hide(demo);
-    if (!waitForWindow(
-            x, window, [&] { return isAsTheCaseSays(x, window, c); }, "hidden")) {
+    if (!waitForWindow(x, window, hidden, "hidden")) {
       return {};
     }
     const std::optional<long> wake = wakeOnShow(demo, frames, c.way);

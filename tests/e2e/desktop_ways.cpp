@@ -132,8 +132,8 @@ bool restsFor(FrameRecord& frames, Window window, Duration quiet) {
 std::optional<long> wakeOnShow(RunningDemo& demo, FrameRecord& frames, const Way& way) {
   Display* const x = demo.x();
   const Window window = demo.window();
-  if (!waitForWindow(
-          x, window, [&] { return restsFor(frames, window, Duration{200}); }, "at rest")) {
+  const auto atRest = [&] { return restsFor(frames, window, Duration{200}); };
+  if (!waitForWindow(x, window, atRest, "at rest")) {
     return std::nullopt;
   }
   const Time shownAt = frames.now();
